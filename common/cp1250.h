@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Conversion between code page 1250 (the character files, the maneuver catalogue) and the UTF-8
+// text used inside the programs. Every byte string survives a round trip unchanged: the five
+// bytes that the code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) stand for the C1
+// control characters of the same number.
+namespace otv {
+
+std::string Cp1250ToUtf8(std::string_view bytes);
+
+// Empty when the text is not valid UTF-8 or holds a character the code page cannot hold.
+std::optional<std::string> Utf8ToCp1250(std::string_view utf8);
+
+bool FitsCp1250(std::string_view utf8);
+
+// Whether one Unicode code point can be written in the code page.
+bool FitsCp1250(char32_t codePoint);
+
+}  // namespace otv
+
+namespace otv {
+
+// The text with the letters of the code page in lower case ("Łuk" gives "łuk"); other
+// characters stay as they are.
+std::string LowerCaseLetters(std::string_view utf8);
+
+// Compares two texts without regard to letter case, Polish letters included.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Number of bytes of the last UTF-8 character of a text (0 for an empty text).
+std::size_t LastCharacterLength(std::string_view utf8);
+
+}  // namespace otv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace ostrogar {
+
+class IMessages {
+ public:
+  virtual ~IMessages() = default;
+  // An information box with an OK button; returns when the user has closed it.
+  virtual void ShowInformation(const std::string& text) = 0;
+  // A question with Yes and No; true unless the user answered No (the button or Escape).
+  virtual bool AskYesNo(const std::string& question) = 0;
+};
+
+}  // namespace ostrogar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/model/character_sheet.h"
+
+// The maneuver catalogue file manewry.dat: four sections (hand to hand, weapons, shooting,
+// throwing), each a title line, a count line and three lines per maneuver: name, cost and the
+// minimum level of the governing skill. Text is code page 1250.
+namespace ostrogar {
+
+constexpr std::size_t kManeuverNameLength = 100;  // characters kept of a longer name
+
+struct TManeuverCatalogue {
+  std::array<std::vector<TManeuver>, kManeuverListCount> lists;
+  std::optional<std::string> error;  // why reading stopped early; the entries read so far stay
+};
+
+// Never trusts a count: a section that announces more maneuvers than the file holds stops with
+// the error at the first missing line, and a negative count reads as no maneuvers.
+TManeuverCatalogue ReadManeuverCatalogue(std::istream& in);
+
+// The text a check list shows for a maneuver: "name (MinLevel/Cost)".
+std::string ManeuverItemText(const TManeuver& maneuver);
+
+// Where the catalogue of a program in `programFolder` lies: beside the program, else in
+// ../share/ostrogar/ (an installed program). Empty when neither holds one.
+std::optional<std::string> FindManeuverCatalogue(const std::string& programFolder);
+
+// Reads the catalogue into the four maneuver lists of the sheet. Throws TUserError with
+// "Plik Manewry.dat nie istnieje." when there is none, and with the conversion message when a
+// number line is broken (after the entries read so far have been put into the lists).
+void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder);
+
+}  // namespace ostrogar

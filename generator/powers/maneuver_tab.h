@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "generator/model/character_sheet.h"
+
+// The maneuver tab: taking a maneuver spends its cost in skill points and adds it to the
+// maneuver points in EMan1 (mirrored in Eman2); a maneuver above the level of its governing
+// skill is disabled, and dropped with a refund if it was taken.
+namespace ostrogar {
+
+TTraitId GoverningSkill(TManeuverListId list);
+
+// The show action: runs when the tab is shown and after a release on a governing skill spinner.
+void TabManewryShow(TCharacterSheet& sheet);
+
+// The check action: the user has set the check mark of `item` to `checked`.
+void ManeuverClickCheck(TCharacterSheet& sheet, TManeuverListId list, std::size_t item,
+                        bool checked);
+
+}  // namespace ostrogar

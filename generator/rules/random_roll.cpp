@@ -1,0 +1,76 @@
+#include "generator/rules/random_roll.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "generator/rules/attribute_rules.h"
+#include "generator/rules/derived.h"
+
+namespace ostrogar {
+namespace {
+
+using T = TTraitId;
+using F = TTextField;
+
+constexpr std::array<TTraitId, 9> kDrawOrder = {T::Kondycja, T::Zmysly,   T::Zrecznosc,
+                                                T::Zwinnosc, T::Intelekt, T::Oglada,
+                                                T::Wola,     T::Sila,     T::Poruszanie};
+constexpr int kHighestRolledLevel = 5;
+
+std::int64_t SkillBase(const TCharacterSheet& sheet) {
+  return (std::int64_t{sheet.TraitValue(T::Intelekt)} + sheet.TraitValue(T::Wola)) * 3 + 15;
+}
+
+std::int64_t SkillsToLearnBase(const TCharacterSheet& sheet) {
+  return std::int64_t{sheet.TraitValue(T::Intelekt)} * 3;
+}
+
+// Redraws until the level lies within the attribute's limits; empty when no level can.
+std::optional<int> DrawLevel(const TCharacterSheet& sheet, TTraitId attribute,
+                             IRandomSource& random) {
+  const int min = sheet.TraitMin(attribute);
+  const int max = sheet.TraitMax(attribute);
+  if (std::max(min, 0) > std::min(max, kHighestRolledLevel)) return std::nullopt;
+  int level = random.NextFrom0To5();
+  while (level > max || level < min) level = random.NextFrom0To5();
+  return level;
+}
+
+void ShowNoAttributePointsLeft(TCharacterSheet& sheet) {
+  sheet.pools.PozostalePunkty = 0;
+  sheet.SetText(F::EPozostalo, "0");
+}
+
+}  // namespace
+
+int TLinearCongruentialRandom::NextFrom0To5() {
+  seed_ = seed_ * 134775813u + 1u;
+  return static_cast<int>((std::uint64_t{seed_} * 6u) >> 32);
+}
+
+void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random) {
+  const std::int64_t skillsTaken = SkillsToLearnBase(sheet) - sheet.Number(F::EIloscU);
+  const std::int64_t pointsSpent = SkillBase(sheet) - sheet.Number(F::EUmiejetnosci);
+
+  for (TTraitId attribute : kDrawOrder) {
+    if (const auto level = DrawLevel(sheet, attribute, random)) {
+      sheet.SetTraitValue(attribute, *level);
+    }
+  }
+  ShowNoAttributePointsLeft(sheet);
+
+  std::int64_t budget = 0;
+  for (TTraitId attribute : Attributes()) budget += CostFromLevelOne(sheet.TraitValue(attribute));
+  sheet.pools.PunktyWatrosc2 = Wrap32(budget);
+  sheet.SetTraitValue(T::SPunkty, Wrap32(budget));
+  ShowNoAttributePointsLeft(sheet);
+
+  sheet.pools.umiejetnosci_punkty = Wrap32(SkillBase(sheet) - pointsSpent);
+  sheet.pools.ilosc_umiejetnossci = Wrap32(SkillsToLearnBase(sheet) - skillsTaken);
+  sheet.SetNumber(F::EIloscU, sheet.pools.ilosc_umiejetnossci);
+  sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
+  RecomputeDerived(sheet);
+}
+
+}  // namespace ostrogar

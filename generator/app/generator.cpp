@@ -10,6 +10,7 @@
 #include "generator/powers/maneuver_tab.h"
 #include "generator/rules/attribute_rules.h"
 #include "generator/rules/character_reset.h"
+#include "generator/rules/creation.h"
 #include "generator/rules/derived.h"
 #include "generator/rules/personality.h"
 #include "generator/rules/profession.h"
@@ -58,24 +59,7 @@ void TGenerator::FormCreate() {
   } catch (...) {
     // The registration reports nothing; the window comes up regardless.
   }
-  Report([&] {
-    auto& pools = sheet_.pools;
-    const auto level = [&](TTraitId id) { return std::int64_t{sheet_.TraitValue(id)}; };
-    std::int64_t minima = 0;
-    for (TTraitId id : Attributes()) minima += sheet_.TraitMin(id);
-    pools.PunktyWatrosc2 = sheet_.TraitValue(T::SPunkty);
-    pools.PozostalePunkty = Wrap32(level(T::SPunkty) - minima);
-    sheet_.SetNumber(F::EPozostalo, pools.PozostalePunkty);
-    pools.umiejetnosci_punkty = Wrap32((level(T::Intelekt) + level(T::Wola)) * 3 + 15);
-    sheet_.SetNumber(F::EUmiejetnosci, pools.umiejetnosci_punkty);
-    RecomputeDerived(sheet_);
-    pools.ilosc_umiejetnossci = Wrap32(level(T::Intelekt) * 3);
-    sheet_.SetNumber(F::EIloscU, pools.ilosc_umiejetnossci);
-    pools.czlowiek = false;
-    pools.punc_poz = 0;
-    sheet_.SetText(F::EProfesja, "");
-    DisableProfession(sheet_);
-  });
+  Report([&] { ComputeCreationState(sheet_); });
   Report([&] { LoadManeuverCatalogue(sheet_, ProgramFolder()); });
 }
 

@@ -1,7 +1,7 @@
 #include "generator/rules/character_reset.h"
 
 #include "generator/powers/power_lists.h"
-#include "generator/rules/derived.h"
+#include "generator/rules/creation.h"
 #include "generator/rules/profession.h"
 
 namespace ostrogar {
@@ -84,17 +84,10 @@ void ApplyRaceTemplate(TCharacterSheet& sheet, const TRaceTemplate& race) {
 }
 
 void RecomputeAfterReset(TCharacterSheet& sheet, std::string_view raceText) {
-  const auto level = [&](TTraitId id) { return std::int64_t{sheet.TraitValue(id)}; };
   sheet.SetText(F::ERasa, raceText);
-  sheet.SetNumber(F::EPozostalo, sheet.pools.PozostalePunkty);
-  sheet.pools.umiejetnosci_punkty = Wrap32((level(T::Intelekt) + level(T::Wola)) * 3 + 15);
-  sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
-  RecomputeDerived(sheet);
-  sheet.pools.ilosc_umiejetnossci = Wrap32(level(T::Intelekt) * 3);
-  sheet.SetNumber(F::EIloscU, sheet.pools.ilosc_umiejetnossci);
+  ShowCountersAndDerived(sheet);
   sheet.SetNumber(F::LPunc, sheet.pools.punc_poz);
-  sheet.SetText(F::EProfesja, "");
-  DisableProfession(sheet);
+  ClearProfession(sheet);
   if (sheet.pools.czlowiek) {
     sheet.SetVisible(F::LPunc, true);
     sheet.SetVisible(F::Lplus, true);

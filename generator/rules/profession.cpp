@@ -17,4 +17,9 @@ void DisableProfession(TCharacterSheet& sheet) {
   sheet.SetButtonFace(TTextField::EProfesja, true);
 }
 
+void ClearProfession(TCharacterSheet& sheet) {
+  sheet.SetText(TTextField::EProfesja, "");
+  DisableProfession(sheet);
+}
+
 }  // namespace ostrogar

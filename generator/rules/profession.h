@@ -11,4 +11,7 @@ void CProfesjaClick(TCharacterSheet& sheet);
 // The state of an unticked box: what the creation step, the reset and a load leave behind.
 void DisableProfession(TCharacterSheet& sheet);
 
+// Empties the profession and leaves the box unticked, as a new character has it.
+void ClearProfession(TCharacterSheet& sheet);
+
 }  // namespace ostrogar

@@ -1,0 +1,39 @@
+#include "generator/model/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/model/counter.h"
+
+namespace ostrogar {
+namespace {
+
+TEST(Conversion, ReadsWholeDecimalIntegers) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {{"0", 0}, {"26", 26}, {"-7", -7}, {" 12 ", 12}, {"+5", 5},
+               {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+}
+
+TEST(Conversion, RefusesAnythingElseWithThePolishMessage) {
+  for (const char* text : {"", "abc", "1a", "1.5", "2147483648", "+-3", "- 3", "0x10"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const TUserError& error) {
+      EXPECT_EQ(error.what(), "'" + std::string(text) + "' nie jest poprawną wartością całkowitą");
+    }
+  }
+}
+
+TEST(Counter, WrapsAroundLikeA32BitInteger) {
+  TCounter counter = 2147483647;
+  counter += 1;
+  EXPECT_EQ(counter, -2147483647 - 1);
+  counter -= 1;
+  EXPECT_EQ(counter, 2147483647);
+}
+
+}  // namespace
+}  // namespace ostrogar

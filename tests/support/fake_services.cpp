@@ -1,0 +1,70 @@
+#include "tests/support/fake_services.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ostrogar::testing {
+
+void TFakeMessages::ShowInformation(const std::string& text) {
+  log_.Add("message " + text);
+  shown.push_back(text);
+}
+
+bool TFakeMessages::AskYesNo(const std::string& question) {
+  log_.Add("question " + question);
+  return answerYes;
+}
+
+TModalResult TFakeDialogs::ShowRaceDialog(TRaceDialogState& state) {
+  log_.Add("race dialog");
+  if (raceChoice) raceChoice(state);
+  return raceResult;
+}
+
+TModalResult TFakeDialogs::ShowSettingsDialog(TSettingsDialogState& state) {
+  log_.Add("settings dialog");
+  if (settingsChoice) settingsChoice(state);
+  return settingsResult;
+}
+
+std::string TFakeSettings::Read(const std::string& key, const std::string& defaultValue) {
+  log_.Add("read " + key);
+  const auto found = values.find(key);
+  return found == values.end() ? defaultValue : found->second;
+}
+
+void TFakeSettings::Write(const std::string& key, const std::string& value) {
+  log_.Add("write " + key + "=" + value);
+  values[key] = value;
+}
+
+bool TFakeSettings::Flush() {
+  log_.Add("flush settings");
+  return flushSucceeds;
+}
+
+void TFakeFileTypes::Register(const std::string& programPath) {
+  log_.Add("register " + programPath);
+  if (fails) throw std::runtime_error("the file-type registry cannot be written");
+}
+
+void TFakePrograms::Start(const std::string& programPath,
+                          const std::vector<std::string>& arguments,
+                          const std::string& workingFolder) {
+  std::string entry = "start " + programPath;
+  for (const auto& argument : arguments) entry += " " + argument;
+  log_.Add(entry + " in " + workingFolder);
+}
+
+int TScriptedRandom::NextFrom0To5() {
+  if (draws.empty()) return 0;
+  const int draw = draws[std::min(drawn, draws.size() - 1)];
+  ++drawn;
+  return draw;
+}
+
+void TFakeFrame::SetPanelVisible(bool visible) {
+  log_.Add(visible ? "panel shown" : "panel hidden");
+}
+
+}  // namespace ostrogar::testing

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generator/platform/services.h"
+
+// Recording fakes of the desktop services. Every call that reaches the desktop is written to
+// one shared log, so a test can check the order of the start-up and shutdown steps.
+namespace ostrogar::testing {
+
+class TCallLog {
+ public:
+  void Add(std::string entry) { entries_.push_back(std::move(entry)); }
+  const std::vector<std::string>& Entries() const { return entries_; }
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<std::string> entries_;
+};
+
+class TFakeMessages : public IMessages {
+ public:
+  explicit TFakeMessages(TCallLog& log) : log_(log) {}
+  void ShowInformation(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
+  bool answerYes = true;
+  std::vector<std::string> shown;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeDialogs : public IDialogs {
+ public:
+  explicit TFakeDialogs(TCallLog& log) : log_(log) {}
+  TModalResult ShowRaceDialog(TRaceDialogState& state) override;
+  TModalResult ShowSettingsDialog(TSettingsDialogState& state) override;
+  void ShowAboutDialog() override { log_.Add("about dialog"); }
+  // What the user does in the race dialog: the choice and the button.
+  std::function<void(TRaceDialogState&)> raceChoice;
+  TModalResult raceResult = TModalResult::Cancel;
+  std::function<void(TSettingsDialogState&)> settingsChoice;
+  TModalResult settingsResult = TModalResult::Cancel;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeSettings : public ISettingsStore {
+ public:
+  explicit TFakeSettings(TCallLog& log) : log_(log) {}
+  std::string Read(const std::string& key, const std::string& defaultValue) override;
+  void Write(const std::string& key, const std::string& value) override;
+  bool Flush() override;
+  std::string Location() const override { return "/home/gracz/.config/ostrogar/ostrogarkl.ini"; }
+  std::map<std::string, std::string> values;
+  bool flushSucceeds = true;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeFileTypes : public IFileTypeRegistration {
+ public:
+  explicit TFakeFileTypes(TCallLog& log) : log_(log) {}
+  void Register(const std::string& programPath) override;
+  bool fails = false;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakePrograms : public IProgramStarter {
+ public:
+  explicit TFakePrograms(TCallLog& log) : log_(log) {}
+  void Start(const std::string& programPath, const std::vector<std::string>& arguments,
+             const std::string& workingFolder) override;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeUrls : public IUrlOpener {
+ public:
+  explicit TFakeUrls(TCallLog& log) : log_(log) {}
+  void Open(const std::string& url) override { log_.Add("open " + url); }
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeClock : public IClock {
+ public:
+  int DayOfYear() const override { return day; }
+  int day = 100;
+};
+
+class TFakeScreen : public IScreen {
+ public:
+  int Width() const override { return width; }
+  int width = 1280;
+};
+
+// Draws the given levels in turn, then repeats the last one.
+class TScriptedRandom : public IRandomSource {
+ public:
+  int NextFrom0To5() override;
+  std::vector<int> draws;
+  std::size_t drawn = 0;
+};
+
+class TFakeHelp : public IHelpViewer {
+ public:
+  explicit TFakeHelp(TCallLog& log) : log_(log) {}
+  void ShowTopic(int contextNumber) override { log_.Add("help " + std::to_string(contextNumber)); }
+  void ShowContents() override { log_.Add("help contents"); }
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeFrame : public IMainWindowFrame {
+ public:
+  explicit TFakeFrame(TCallLog& log) : log_(log) {}
+  void ShowMaximized() override { log_.Add("window maximized"); }
+  void ShowNormal() override { log_.Add("window normal"); }
+  void SetPanelVisible(bool visible) override;
+  void MoveLeftTo(int x) override { log_.Add("window left " + std::to_string(x)); }
+  void MoveTopTo(int y) override { log_.Add("window top " + std::to_string(y)); }
+  int Left() const override { return left; }
+  int Top() const override { return top; }
+  void RequestClose() override { log_.Add("close requested"); }
+  int left = 118;
+  int top = 93;
+
+ private:
+  TCallLog& log_;
+};
+
+// All fakes together, ready to be handed to the generator's core.
+struct TFakeServices {
+  TCallLog log;
+  TFakeMessages messages{log};
+  TFakeDialogs dialogs{log};
+  TFakeSettings settings{log};
+  TFakeFileTypes fileTypes{log};
+  TFakePrograms programs{log};
+  TFakeUrls urls{log};
+  TFakeClock clock;
+  TFakeScreen screen;
+  TScriptedRandom random;
+  TFakeHelp help{log};
+  TFakeFrame frame{log};
+
+  TServices Services() {
+    return {messages, dialogs, settings, fileTypes, programs, urls,
+            clock,    screen,  random,   help,      frame};
+  }
+};
+
+}  // namespace ostrogar::testing

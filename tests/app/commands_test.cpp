@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include "generator/app/generator.h"
+#include "tests/support/fake_services.h"
+
+namespace ostrogar {
+namespace {
+
+using ::testing::ElementsAre;
+using F = TTextField;
+using T = TTraitId;
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  CommandsTest() : app(fakes.Services(), {"/opt/ostrogar/bin/ostrogar", ""}) {
+    app.FormCreate();
+    fakes.log.Clear();
+    fakes.messages.shown.clear();
+  }
+  void ChooseRace(int index, bool allowAbove4, TModalResult result) {
+    fakes.dialogs.raceChoice = [=](TRaceDialogState& state) {
+      state.itemIndex = index;
+      state.text = index >= 0 ? "Krasnolud" : "Własna rasa";
+      state.CZezwalaj = allowAbove4;
+    };
+    fakes.dialogs.raceResult = result;
+  }
+  testing::TFakeServices fakes;
+  TGenerator app;
+};
+
+TEST_F(CommandsTest, OkInTheRaceDialogResetsTheSheetAndCancelLeavesIt) {
+  app.StepTrait(T::Kondycja, TStepDirection::StepUp);
+  ChooseRace(5, false, TModalResult::Cancel);
+  app.NowaPosta1Click();
+  EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 2);
+  EXPECT_EQ(app.Sheet().Text(F::ERasa), "Czysta postać");
+  EXPECT_EQ(app.RaceDialogState().itemIndex, 5);  // the dialog keeps the choice
+
+  ChooseRace(5, false, TModalResult::Ok);
+  app.BitBtn1Click();
+  EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 3);
+  EXPECT_EQ(app.Sheet().TraitMax(T::Plywanie), 4);
+  EXPECT_EQ(app.Sheet().Text(F::ERasa), "Krasnolud");
+  EXPECT_EQ(app.Sheet().Text(F::EPozostalo), "21");
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("race dialog", "race dialog"));
+}
+
+TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
+  app.Oprogramie1Click();
+  app.BoprogClick();
+  app.Aktualizuj1Click();
+  app.BitBtn6Click1();
+  const std::string updater = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
+  const std::string started =
+      "message Program aktualizujący został uruchomiony\n"
+      "Jeśli nowa aktualizacja będzie dostępna bieżąca aplikacja zostanie zakończona";
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("about dialog", "about dialog", updater, started, updater, started));
+}
+
+TEST_F(CommandsTest, TheRollButtonAndItsMenuItemRollTheAttributes) {
+  fakes.random.draws = {3};
+  app.LosujCechy1Click();
+  EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 3);
+  EXPECT_EQ(app.Sheet().Text(F::EPozostalo), "0");
+  fakes.random.draws = {2};
+  fakes.random.drawn = 0;
+  app.BLosujCechyClick();
+  EXPECT_EQ(app.Sheet().TraitValue(T::Wola), 2);
+}
+
+TEST_F(CommandsTest, LinksHelpAndExitReachTheDesktop) {
+  app.Label6Click();
+  app.Label10Click();
+  app.Label9Click();
+  app.BitBtn5Click();
+  app.HelpRequested(90);
+  app.Pomoc2Click();
+  app.Wyjcie1Click();
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("open mailto:autorzy@ostrogar.example.org",
+                          "open https://ostrogar.example.org/", "open https://tarvenia.example.org/",
+                          "open https://tarvenia.example.org/", "help 90", "help contents",
+                          "close requested"));
+}
+
+TEST_F(CommandsTest, TheSettingsDialogWritesTheOptionsOnlyOnSave) {
+  fakes.dialogs.settingsChoice = [](TSettingsDialogState& state) { state.pok = false; };
+  fakes.dialogs.settingsResult = TModalResult::Cancel;
+  app.Ustawienia1Click();
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("settings dialog"));
+  EXPECT_FALSE(app.SettingsDialogState().pok);  // shown again as the user left it
+
+  fakes.log.Clear();
+  fakes.dialogs.settingsResult = TModalResult::Ok;
+  app.Ustawienia1Click();
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("settings dialog", "write zap=1", "write pok=0",
+                                               "write akt=1", "flush settings"));
+}
+
+TEST_F(CommandsTest, AFailureInAHandlerBecomesOneMessage) {
+  app.EditText(F::EMan1, "abc");
+  app.ManeuverClickCheck(TManeuverListId::LMan_ww, 0, true);
+  app.PageShown(TPage::TabManewry);
+  EXPECT_THAT(fakes.messages.shown, ElementsAre("'abc' nie jest poprawną wartością całkowitą"));
+}
+
+}  // namespace
+}  // namespace ostrogar

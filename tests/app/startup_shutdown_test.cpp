@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include "generator/app/generator.h"
+#include "tests/support/fake_services.h"
+
+namespace ostrogar {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using F = TTextField;
+
+const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
+const std::string kUpdaterStop = "start /opt/ostrogar/bin/otvklupd /STOP=15 in /opt/ostrogar/bin";
+const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
+
+class StartupTest : public ::testing::Test {
+ protected:
+  TGenerator& Start(std::string characterFile = "") {
+    generator = std::make_unique<TGenerator>(fakes.Services(),
+                                             TStartupArguments{kProgram, characterFile});
+    generator->FormCreate();
+    return *generator;
+  }
+  testing::TFakeServices fakes;
+  std::unique_ptr<TGenerator> generator;
+};
+
+TEST_F(StartupTest, CreationRegistersTheFileTypeFirstAndComputesTheSheet) {
+  fakes.fileTypes.fails = true;  // a failing registration keeps nothing else from running
+  TGenerator& app = Start();
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("register " + kProgram, "message Plik Manewry.dat nie istnieje."));
+  const auto& sheet = app.Sheet();
+  EXPECT_EQ(sheet.Text(F::EPozostalo), "26");
+  EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "21");
+  EXPECT_EQ(sheet.Text(F::EIloscU), "3");
+  EXPECT_EQ(sheet.Text(F::EZyw), "23");
+  EXPECT_EQ(sheet.Text(F::EUmierajacy), "23");
+  EXPECT_EQ(sheet.Text(F::EPW), "4");
+  EXPECT_FALSE(sheet.TextState(F::EProfesja).enabled);
+  EXPECT_TRUE(sheet.Maneuvers(TManeuverListId::LMan_ww).items.empty());
+}
+
+TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOffersTheRace) {
+  fakes.settings.values = {{"x", "300"}, {"dzien", "80"}};
+  fakes.clock.day = 100;
+  Start();
+  fakes.log.Clear();
+  generator->FormShow();
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown",
+                          "read x", "window left 300", "read y", "read zapotv", "read zaptxt",
+                          "read zaprtf", "read wczyotv", "read karta", "read dzien", kUpdaterTest,
+                          "race dialog"));
+  EXPECT_EQ(generator->RememberedUpdateDay(), 100);
+}
+
+TEST_F(StartupTest, AFileArgumentReplacesTheRaceDialog) {
+  Start("/home/gracz/Borgil.otv");
+  generator->FormShow();
+  EXPECT_THAT(fakes.log.Entries(), Not(Contains("race dialog")));
+}
+
+TEST_F(StartupTest, WithoutTheOptionTheBlankSheetStays) {
+  fakes.settings.values = {{"pok", "0"}};
+  Start();
+  generator->FormShow();
+  EXPECT_THAT(fakes.log.Entries(), Not(Contains("race dialog")));
+  EXPECT_EQ(generator->Sheet().Text(F::ERasa), "Czysta postać");
+}
+
+TEST_F(StartupTest, ANarrowScreenMaximisesWithoutThePanelAndIgnoresThePosition) {
+  fakes.screen.width = 800;
+  fakes.settings.values = {{"x", "300"}, {"y", "40"}};
+  Start();
+  fakes.log.Clear();
+  generator->FormShow();
+  EXPECT_THAT(fakes.log.Entries(), IsSupersetOf({"window maximized", "panel hidden"}));
+  EXPECT_THAT(fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
+}
+
+TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
+  const struct {
+    const char* lastDay;
+    int today;
+    bool starts;
+  } cases[] = {{"100", 110, false}, {"100", 116, true}, {"100", 84, true}, {"0", 10, false},
+               {"65636", 116, true}};  // only the low 16 bits count: 65636 is day 100
+  for (const auto& c : cases) {
+    testing::TFakeServices services;
+    services.settings.values = {{"dzien", c.lastDay}, {"pok", "0"}};
+    services.clock.day = c.today;
+    TGenerator app(services.Services(), {kProgram, ""});
+    app.FormShow();
+    const auto& log = services.log.Entries();
+    EXPECT_EQ(std::count(log.begin(), log.end(), kUpdaterTest), c.starts ? 1 : 0)
+        << c.lastDay << " " << c.today;
+  }
+}
+
+TEST_F(StartupTest, ABrokenNumberStopsTheStartActionsWithTheMessage) {
+  fakes.settings.values = {{"y", "dół"}};
+  Start();
+  fakes.log.Clear();
+  generator->FormShow();
+  EXPECT_EQ(fakes.log.Entries().back(), "message 'dół' nie jest poprawną wartością całkowitą");
+  EXPECT_THAT(fakes.log.Entries(), Not(Contains("race dialog")));
+}
+
+TEST_F(StartupTest, OnlyNoKeepsTheProgramRunning) {
+  TGenerator& app = Start();
+  fakes.messages.answerYes = false;
+  fakes.log.Clear();
+  EXPECT_FALSE(app.FormCloseQuery());
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("question Czy chcesz zakończyć program?"));
+  fakes.messages.answerYes = true;
+  EXPECT_TRUE(app.FormCloseQuery());
+}
+
+TEST_F(StartupTest, ClosingWritesTheSettingsThenStartsTheUpdater) {
+  TGenerator& app = Start();
+  fakes.log.Clear();
+  app.FormClose();
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("write x=118", "write y=93", "write zapotv=", "write zaptxt=",
+                          "write zaprtf=", "write wczyotv=", "write dzien=0", "write karta=0",
+                          "flush settings", kUpdaterStop));
+}
+
+TEST_F(StartupTest, SettingsThatCannotBeWrittenAreReportedAndTheUpdaterStillStarts) {
+  fakes.settings.flushSucceeds = false;
+  TGenerator& app = Start();
+  fakes.log.Clear();
+  app.FormClose();
+  EXPECT_THAT(fakes.log.Entries(),
+              IsSupersetOf({"message Unable to write to " + fakes.settings.Location(),
+                            kUpdaterStop}));
+}
+
+}  // namespace
+}  // namespace ostrogar

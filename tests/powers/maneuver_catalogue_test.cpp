@@ -1,0 +1,121 @@
+#include "generator/powers/maneuver_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "generator/model/conversion.h"
+
+namespace ostrogar {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kCatalogues = fs::path(OSTROGAR_TEST_DATA) / "catalogues";
+
+TManeuverCatalogue Read(const std::string& fixture) {
+  std::ifstream file(kCatalogues / fixture, std::ios::binary);
+  EXPECT_TRUE(file) << fixture;
+  return ReadManeuverCatalogue(file);
+}
+
+std::vector<std::string> Names(const std::vector<TManeuver>& list) {
+  std::vector<std::string> names;
+  for (const auto& maneuver : list) names.push_back(maneuver.Name);
+  return names;
+}
+
+TEST(ManeuverCatalogue, ReadsTheFourSectionsInOrder) {
+  const auto catalogue = Read("good.dat");
+  EXPECT_FALSE(catalogue.error);
+  EXPECT_EQ(Names(catalogue.lists[0]), (std::vector<std::string>{"Podcięcie", "Chwyt zapaśniczy"}));
+  EXPECT_TRUE(catalogue.lists[1].empty());
+  ASSERT_EQ(catalogue.lists[2].size(), 1u);
+  EXPECT_EQ(Names(catalogue.lists[3]), std::vector<std::string>{"Rzut z obrotu"});
+  const TManeuver& first = catalogue.lists[0][0];
+  EXPECT_EQ(first.Cost, 3);
+  EXPECT_EQ(first.MinLevel, 2);
+  EXPECT_FALSE(first.Checked);
+  EXPECT_EQ(ManeuverItemText(first), "Podcięcie (2/3)");
+}
+
+TEST(ManeuverCatalogue, CutsLongNamesToTheirFirstHundredCharacters) {
+  const auto catalogue = Read("good.dat");
+  const std::string name = catalogue.lists[2][0].Name;
+  EXPECT_EQ(name, "Ł" + std::string(99, 'a'));
+  EXPECT_EQ(ManeuverItemText(catalogue.lists[2][0]), name + " (3/4)");
+}
+
+TEST(ManeuverCatalogue, AcceptsLineFeedsAloneAndALastLineWithoutEnd) {
+  const auto catalogue = Read("lf_only_no_final_end.dat");
+  EXPECT_FALSE(catalogue.error);
+  EXPECT_EQ(Names(catalogue.lists[0]), std::vector<std::string>{"Żelazny uścisk"});
+}
+
+TEST(ManeuverCatalogue, BrokenFilesStopWithTheConversionErrorAndKeepWhatWasRead) {
+  const struct {
+    const char* fixture;
+    const char* error;
+    std::size_t keptInFirstList;
+    std::size_t keptInSecondList;
+  } cases[] = {
+      {"bad_number.dat", "'abc' nie jest poprawną wartością całkowitą", 1, 0},
+      {"count_beyond_end.dat", "'' nie jest poprawną wartością całkowitą", 2, 0},
+      {"negative_count.dat", nullptr, 0, 1},
+  };
+  for (const auto& c : cases) {
+    const auto catalogue = Read(c.fixture);
+    SCOPED_TRACE(c.fixture);
+    if (c.error) {
+      ASSERT_TRUE(catalogue.error);
+      EXPECT_EQ(*catalogue.error, c.error);
+    } else {
+      EXPECT_FALSE(catalogue.error);
+    }
+    EXPECT_EQ(catalogue.lists[0].size(), c.keptInFirstList);
+    EXPECT_EQ(catalogue.lists[1].size(), c.keptInSecondList);
+  }
+}
+
+class CatalogueFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("ostrogar-catalogue-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void Place(const fs::path& where) {
+    fs::create_directories(where.parent_path());
+    fs::copy_file(kCatalogues / "good.dat", where);
+  }
+  fs::path root;
+};
+
+TEST_F(CatalogueFolder, IsFoundBesideTheProgramFirstThenInTheSharedDataFolder) {
+  EXPECT_FALSE(FindManeuverCatalogue((root / "bin").string()));
+  Place(root / "share" / "ostrogar" / "manewry.dat");
+  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()),
+            (root / "share" / "ostrogar" / "manewry.dat").string());
+  Place(root / "bin" / "manewry.dat");
+  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()), (root / "bin" / "manewry.dat").string());
+}
+
+TEST_F(CatalogueFolder, LoadingFillsTheCheckListsOrSaysTheFileIsMissing) {
+  TCharacterSheet sheet;
+  try {
+    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    FAIL() << "no error";
+  } catch (const TUserError& error) {
+    EXPECT_STREQ(error.what(), "Plik Manewry.dat nie istnieje.");
+  }
+  Place(root / "bin" / "manewry.dat");
+  LoadManeuverCatalogue(sheet, (root / "bin").string());
+  EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_ww).items.size(), 2u);
+  EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_wr).records[0].Name, "Rzut z obrotu");
+}
+
+}  // namespace
+}  // namespace ostrogar

@@ -1,0 +1,116 @@
+#include "generator/powers/maneuver_tab.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/model/conversion.h"
+#include "tests/support/ruled_sheet.h"
+
+namespace ostrogar {
+namespace {
+
+using T = TTraitId;
+using F = TTextField;
+using D = TStepDirection;
+using L = TManeuverListId;
+using testing::TRuledSheet;
+
+// Hand-to-hand maneuvers of minimum levels 1, 2 and 3, and one of each other kind.
+class ManeuverSheet : public TRuledSheet {
+ public:
+  ManeuverSheet() {
+    SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1, false},
+                                      {"Podcięcie", 2, 2, false},
+                                      {"Dźwignia", 4, 3, false}});
+    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 1, 2, false}});
+    SetManeuverCatalogue(L::LMan_ws, {{"Strzał mierzony", 2, 1, false}});
+    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 2, 1, false}});
+    pools.umiejetnosci_punkty = 10;
+  }
+  bool Enabled(L list, std::size_t item) const { return Maneuvers(list).items[item].enabled; }
+  bool Taken(L list, std::size_t item) const {
+    const auto& maneuvers = Maneuvers(list);
+    EXPECT_EQ(maneuvers.items[item].checkMark, maneuvers.records[item].Checked);
+    return maneuvers.records[item].Checked;
+  }
+};
+
+TEST(ManeuverTab, ShowingTheTabDisablesManeuversAboveTheSkill) {
+  ManeuverSheet sheet;
+  sheet.SetTraitValue(T::Walkawrecz, 1);
+  TabManewryShow(sheet);
+  EXPECT_TRUE(sheet.Enabled(L::LMan_ww, 0));
+  EXPECT_FALSE(sheet.Enabled(L::LMan_ww, 1));
+  EXPECT_FALSE(sheet.Enabled(L::LMan_ww, 2));
+  EXPECT_FALSE(sheet.Enabled(L::LMan_wb, 0));
+  sheet.SetTraitValue(T::Walkawrecz, 2);  // a level equal to the minimum is enough
+  TabManewryShow(sheet);
+  EXPECT_TRUE(sheet.Enabled(L::LMan_ww, 1));
+}
+
+TEST(ManeuverTab, TakingAndDroppingMovesThePoints) {
+  ManeuverSheet sheet;
+  ManeuverClickCheck(sheet, L::LMan_ww, 0, true);
+  EXPECT_TRUE(sheet.Taken(L::LMan_ww, 0));
+  EXPECT_EQ(sheet.Text(F::EMan1), "3");
+  EXPECT_EQ(sheet.Text(F::Eman2), "3");
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 7);
+  EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "7");
+  ManeuverClickCheck(sheet, L::LMan_ww, 0, false);
+  EXPECT_FALSE(sheet.Taken(L::LMan_ww, 0));
+  EXPECT_EQ(sheet.Text(F::EMan1), "0");
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 10);
+}
+
+TEST(ManeuverTab, ACheckThatMatchesTheRecordChangesNothing) {
+  ManeuverSheet sheet;
+  ManeuverClickCheck(sheet, L::LMan_ww, 0, false);
+  EXPECT_EQ(sheet.Text(F::EMan1), "0");
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 10);
+}
+
+TEST(ManeuverTab, OverspendingIsAllowedAndRed) {
+  ManeuverSheet sheet;
+  sheet.pools.umiejetnosci_punkty = 2;
+  ManeuverClickCheck(sheet, L::LMan_ww, 0, true);
+  EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "-1");
+  EXPECT_TRUE(sheet.Red(F::EUmiejetnosci));
+}
+
+TEST(ManeuverTab, LoweringTheSkillWithTheMouseDropsAndRefundsAtOnce) {
+  ManeuverSheet sheet;
+  sheet.SetTraitValue(T::Walkawrecz, 2);
+  sheet.pools.umiejetnosci_punkty = 10;
+  ManeuverClickCheck(sheet, L::LMan_ww, 1, true);  // Podcięcie, minimum 2, cost 2
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 8);
+
+  sheet.StepTrait(T::Walkawrecz, D::StepDown);  // the keyboard: nothing yet
+  EXPECT_TRUE(sheet.Taken(L::LMan_ww, 1));
+  sheet.StepTrait(T::Walkawrecz, D::StepUp);
+  sheet.Click(T::Walkawrecz, D::StepDown);  // the mouse: dropped on release
+  EXPECT_FALSE(sheet.Taken(L::LMan_ww, 1));
+  EXPECT_FALSE(sheet.Enabled(L::LMan_ww, 1));
+  EXPECT_EQ(sheet.Text(F::EMan1), "0");
+  EXPECT_EQ(sheet.Text(F::Eman2), "0");
+  // The skill's own refund of 2 and the maneuver's cost of 2 come back.
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 8 + 2 + 2);
+}
+
+TEST(ManeuverTab, ATypedTextInEMan1ThatIsNoNumberMovesNoPoints) {
+  ManeuverSheet sheet;
+  sheet.SetTraitValue(T::Walkawrecz, 3);
+  ManeuverClickCheck(sheet, L::LMan_ww, 2, true);
+  sheet.SetText(F::EMan1, "dużo");
+  sheet.SetTraitValue(T::Walkawrecz, 0);
+  const std::int32_t points = sheet.pools.umiejetnosci_punkty;
+  for (auto action : {+[](TCharacterSheet& s) { ManeuverClickCheck(s, L::LMan_ww, 0, true); },
+                      +[](TCharacterSheet& s) { TabManewryShow(s); }}) {
+    EXPECT_THROW(action(sheet), TUserError);
+    EXPECT_FALSE(sheet.Taken(L::LMan_ww, 0));
+    EXPECT_TRUE(sheet.Taken(L::LMan_ww, 2));
+    EXPECT_EQ(sheet.pools.umiejetnosci_punkty, points);
+    EXPECT_EQ(sheet.Text(F::EMan1), "dużo");
+  }
+}
+
+}  // namespace
+}  // namespace ostrogar

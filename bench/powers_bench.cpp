@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/model/character_sheet.h"
+#include "generator/powers/maneuver_tab.h"
+#include "generator/rules/creation.h"
+#include "generator/rules/standard_rules.h"
+
+namespace ostrogar {
+namespace {
+
+std::vector<TManeuver> LargeList(int count) {
+  std::vector<TManeuver> list;
+  list.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    list.push_back({"Manewr " + std::to_string(i), 1 + i % 5, 1 + i % 4, false});
+  }
+  return list;
+}
+
+// The show action over four lists of 10,000 maneuvers each, a third of them taken, while the
+// governing skills move between 1 and 4 so that items are disabled, refunded and enabled.
+void BM_ManeuverTabShow(benchmark::State& state) {
+  const int perList = static_cast<int>(state.range(0));
+  TCharacterSheet sheet;
+  sheet.AttachRules(StandardRules());
+  ComputeCreationState(sheet);
+  for (int i = 0; i < kManeuverListCount; ++i) {
+    sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), LargeList(perList));
+  }
+  int level = 4;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kManeuverListCount; ++i) {
+      const auto list = static_cast<TManeuverListId>(i);
+      sheet.SetTraitValue(GoverningSkill(list), level);
+      for (std::size_t item = 0; item < static_cast<std::size_t>(perList); item += 3) {
+        if (level == 4) ManeuverClickCheck(sheet, list, item, true);
+      }
+    }
+    state.ResumeTiming();
+    TabManewryShow(sheet);
+    level = level == 4 ? 1 : 4;
+  }
+}
+BENCHMARK(BM_ManeuverTabShow)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ostrogar

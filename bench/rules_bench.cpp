@@ -56,7 +56,8 @@ void BM_RandomRoll(benchmark::State& state) {
   TCountingObserver observer;
   PrepareSheet(sheet, observer);
   TLinearCongruentialRandom random(2026);
-  for (auto _ : state) BLosujCechyClick(sheet, random);
+  for (auto _ : state)
+    BLosujCechyClick(sheet, random);
   benchmark::DoNotOptimize(observer.changes);
 }
 BENCHMARK(BM_RandomRoll);

@@ -96,7 +96,8 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 std::string Cp1250ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+  for (char c : bytes)
+    AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -114,9 +115,13 @@ std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
   return out;
 }
 
-bool FitsCp1250(std::string_view utf8) { return Utf8ToCp1250(utf8).has_value(); }
+bool FitsCp1250(std::string_view utf8) {
+  return Utf8ToCp1250(utf8).has_value();
+}
 
-bool FitsCp1250(char32_t codePoint) { return ByteOfCodePoint(codePoint).has_value(); }
+bool FitsCp1250(char32_t codePoint) {
+  return ByteOfCodePoint(codePoint).has_value();
+}
 
 }  // namespace otv
 

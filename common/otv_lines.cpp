@@ -20,16 +20,20 @@ std::string NumberPrefix(int line, bool withDot) {
 }
 
 void AddSlotNames(std::vector<std::string>& texts, std::string_view group) {
-  for (int i = 1; i <= 4; ++i) texts.push_back(std::string(group) + std::to_string(i) + ".Text");
+  for (int i = 1; i <= 4; ++i)
+    texts.push_back(std::string(group) + std::to_string(i) + ".Text");
 }
 
 std::vector<std::string> LabelTexts() {
   std::vector<std::string> texts;
   texts.reserve(kFixedLineCount);
-  for (int p = 1; p <= kTraitCount; ++p) texts.push_back(TraitLabelName(p, false) + ".Min");
-  for (int p = 1; p <= kTraitCount; ++p) texts.push_back(TraitLabelName(p, true) + ".Max");
+  for (int p = 1; p <= kTraitCount; ++p)
+    texts.push_back(TraitLabelName(p, false) + ".Min");
+  for (int p = 1; p <= kTraitCount; ++p)
+    texts.push_back(TraitLabelName(p, true) + ".Max");
   texts.push_back("kondycja.Wartość");
-  for (int p = 2; p <= kTraitCount; ++p) texts.push_back(TraitLabelName(p, true) + ".Wartość");
+  for (int p = 2; p <= kTraitCount; ++p)
+    texts.push_back(TraitLabelName(p, true) + ".Wartość");
   for (std::string_view group : {"wystepy", "wiedza", "wlasna", "sztuka", "rzemioslo"}) {
     AddSlotNames(texts, group);
   }

@@ -12,9 +12,15 @@ namespace otv {
 
 constexpr int kFixedLineCount = 397;
 
-constexpr int MinLine(int traitPosition) { return traitPosition; }
-constexpr int MaxLine(int traitPosition) { return kTraitCount + traitPosition; }
-constexpr int ValueLine(int traitPosition) { return 2 * kTraitCount + traitPosition; }
+constexpr int MinLine(int traitPosition) {
+  return traitPosition;
+}
+constexpr int MaxLine(int traitPosition) {
+  return kTraitCount + traitPosition;
+}
+constexpr int ValueLine(int traitPosition) {
+  return 2 * kTraitCount + traitPosition;
+}
 
 // First of the four name lines of each slot group, in the order the file keeps them.
 constexpr int kWystepyNamesLine = 277;

@@ -3,6 +3,7 @@
 namespace otv {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kTraitCount> kTraitKeys = {
     "Kondycja",       "Poruszanie",   "Sila",          "Zmysly",        "Zrecznosc",
     "Zwinnosc",       "Intelekt",     "Oglada",        "Wola",          "Plywanie",
@@ -24,6 +25,7 @@ constexpr std::array<std::string_view, kTraitCount> kTraitKeys = {
     "Wystepy2",       "Wystepy3",     "Wystepy4",      "Wlasna1",       "Wlasna2",
     "wlasna3",        "Wlasna4",
 };
+// clang-format on
 
 }  // namespace
 

@@ -51,7 +51,9 @@ void TGenerator::Report(Handler&& handler) {
   }
 }
 
-std::string TGenerator::ProgramFolder() const { return FolderOf(arguments_.programPath); }
+std::string TGenerator::ProgramFolder() const {
+  return FolderOf(arguments_.programPath);
+}
 
 void TGenerator::FormCreate() {
   try {
@@ -69,7 +71,8 @@ void TGenerator::FormShow() {
 
 void TGenerator::RunStartActions() {
   ISettingsStore& settings = services_.settings;
-  settingsDialog_ = {OptionOn(settings, "zap"), OptionOn(settings, "pok"), OptionOn(settings, "akt")};
+  settingsDialog_ = {OptionOn(settings, "zap"), OptionOn(settings, "pok"),
+                     OptionOn(settings, "akt")};
   PlaceWindow();
   if (settingsDialog_.zap) {
     folders_ = {settings.Read("zapotv", ""), settings.Read("zaptxt", ""),
@@ -159,9 +162,13 @@ void TGenerator::BLosujCechyClick() {
   Report([&] { ostrogar::BLosujCechyClick(sheet_, services_.random); });
 }
 
-void TGenerator::BSaveClick() { ShowNotAvailable(); }
+void TGenerator::BSaveClick() {
+  ShowNotAvailable();
+}
 
-void TGenerator::BLoadClick() { ShowNotAvailable(); }
+void TGenerator::BLoadClick() {
+  ShowNotAvailable();
+}
 
 void TGenerator::BitBtn6Click1() {
   StartUpdater(kUpdaterTestArgument);
@@ -170,9 +177,13 @@ void TGenerator::BitBtn6Click1() {
       "Jeśli nowa aktualizacja będzie dostępna bieżąca aplikacja zostanie zakończona");
 }
 
-void TGenerator::BoprogClick() { services_.dialogs.ShowAboutDialog(); }
+void TGenerator::BoprogClick() {
+  services_.dialogs.ShowAboutDialog();
+}
 
-void TGenerator::BitBtn5Click() { services_.urls.Open(std::string(kGameSite)); }
+void TGenerator::BitBtn5Click() {
+  services_.urls.Open(std::string(kGameSite));
+}
 
 void TGenerator::Ustawienia1Click() {
   Report([&] {
@@ -185,17 +196,29 @@ void TGenerator::Ustawienia1Click() {
   });
 }
 
-void TGenerator::Wyjcie1Click() { services_.frame.RequestClose(); }
+void TGenerator::Wyjcie1Click() {
+  services_.frame.RequestClose();
+}
 
-void TGenerator::Pomoc2Click() { services_.help.ShowContents(); }
+void TGenerator::Pomoc2Click() {
+  services_.help.ShowContents();
+}
 
-void TGenerator::HelpRequested(int contextNumber) { services_.help.ShowTopic(contextNumber); }
+void TGenerator::HelpRequested(int contextNumber) {
+  services_.help.ShowTopic(contextNumber);
+}
 
-void TGenerator::Label6Click() { services_.urls.Open("mailto:" + std::string(kAuthorMail)); }
+void TGenerator::Label6Click() {
+  services_.urls.Open("mailto:" + std::string(kAuthorMail));
+}
 
-void TGenerator::Label10Click() { services_.urls.Open(std::string(kProgramSite)); }
+void TGenerator::Label10Click() {
+  services_.urls.Open(std::string(kProgramSite));
+}
 
-void TGenerator::Label9Click() { services_.urls.Open(std::string(kGameSite)); }
+void TGenerator::Label9Click() {
+  services_.urls.Open(std::string(kGameSite));
+}
 
 void TGenerator::StepTrait(TTraitId id, TStepDirection step) {
   Report([&] { sheet_.StepTrait(id, step); });
@@ -222,7 +245,9 @@ void TGenerator::CProfesjaClick(bool checked) {
   ostrogar::CProfesjaClick(sheet_);
 }
 
-void TGenerator::CDolaczClick(bool checked) { sheet_.SetChecked(TCheckField::CDolacz, checked); }
+void TGenerator::CDolaczClick(bool checked) {
+  sheet_.SetChecked(TCheckField::CDolacz, checked);
+}
 
 void TGenerator::MoveSlider(TSliderField slider, int position) {
   Report([&] { sheet_.SetSliderPosition(slider, position); });
@@ -240,7 +265,9 @@ void TGenerator::ManeuverClickCheck(TManeuverListId list, std::size_t item, bool
   Report([&] { ostrogar::ManeuverClickCheck(sheet_, list, item, checked); });
 }
 
-void TGenerator::AddPower(TPowerKind kind) { ostrogar::AddPower(sheet_, kind); }
+void TGenerator::AddPower(TPowerKind kind) {
+  ostrogar::AddPower(sheet_, kind);
+}
 
 void TGenerator::RemovePower(TPowerKind kind, std::optional<std::size_t> selected) {
   if (selected) ostrogar::RemovePower(sheet_, kind, *selected);

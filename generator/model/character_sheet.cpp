@@ -23,10 +23,10 @@ std::int16_t ClampIntoBounds(const TTrait& trait, int target) {
 }
 
 TStepDirection DirectionOf(const TTrait& trait, int target) {
-  if (target < trait.value) return target < trait.min ? TStepDirection::StepNone
-                                                      : TStepDirection::StepDown;
-  if (target > trait.value) return target > trait.max ? TStepDirection::StepNone
-                                                      : TStepDirection::StepUp;
+  if (target < trait.value)
+    return target < trait.min ? TStepDirection::StepNone : TStepDirection::StepDown;
+  if (target > trait.value)
+    return target > trait.max ? TStepDirection::StepNone : TStepDirection::StepUp;
   return TStepDirection::StepNone;
 }
 
@@ -38,25 +38,37 @@ TTrait CreationTrait(TTraitId id) {
 
 std::string CreationText(TTextField field) {
   switch (field) {
-    case TTextField::Eimie: return "Anonim";
-    case TTextField::ERasa: return "Czysta postać";
+    case TTextField::Eimie:
+      return "Anonim";
+    case TTextField::ERasa:
+      return "Czysta postać";
     case TTextField::EProfesja:
-    case TTextField::EPrzeznaczenie: return "";
-    case TTextField::Lplus: return "+";
-    case TTextField::LHon: return "4";
-    case TTextField::Lreputacja: return "3";
-    case TTextField::Lprzygoda: return "2";
-    case TTextField::LCzary: return "Czar";
-    case TTextField::Lmodlitwa: return "Modlitwa";
-    case TTextField::Lznak: return "Znak";
-    default: return "0";  // counters, derived values and maneuver points before start-up
+    case TTextField::EPrzeznaczenie:
+      return "";
+    case TTextField::Lplus:
+      return "+";
+    case TTextField::LHon:
+      return "4";
+    case TTextField::Lreputacja:
+      return "3";
+    case TTextField::Lprzygoda:
+      return "2";
+    case TTextField::LCzary:
+      return "Czar";
+    case TTextField::Lmodlitwa:
+      return "Modlitwa";
+    case TTextField::Lznak:
+      return "Znak";
+    default:
+      return "0";  // counters, derived values and maneuver points before start-up
   }
 }
 
 }  // namespace
 
 TCharacterSheet::TCharacterSheet() {
-  for (TTraitId id : RatedValues()) Trait(id) = CreationTrait(id);
+  for (TTraitId id : RatedValues())
+    Trait(id) = CreationTrait(id);
   for (int i = 0; i < kTextFieldCount; ++i) {
     texts_[static_cast<std::size_t>(i)].text = CreationText(static_cast<TTextField>(i));
   }
@@ -126,7 +138,9 @@ void TCharacterSheet::SetNumber(TTextField field, std::int64_t number) {
   SetText(field, IntToStr(number));
 }
 
-std::int32_t TCharacterSheet::Number(TTextField field) const { return StrToInt(Text(field)); }
+std::int32_t TCharacterSheet::Number(TTextField field) const {
+  return StrToInt(Text(field));
+}
 
 void TCharacterSheet::SetRed(TTextField field, bool red) {
   if (std::exchange(MutableText(field).red, red) != red) Notify(field);

@@ -28,7 +28,7 @@ struct TTrait {
 // A one-line field as the window shows it.
 struct TTextState {
   std::string text;
-  bool red = false;         // text drawn in red (a negative count)
+  bool red = false;  // text drawn in red (a negative count)
   bool visible = true;
   bool enabled = true;
   bool buttonFace = false;  // background of a disabled edit instead of the window colour
@@ -117,9 +117,7 @@ class TCharacterSheet {
   int SliderPosition(TSliderField slider) const { return sliders_[IndexOf(slider)]; }
   void SetSliderPosition(TSliderField slider, int position);
 
-  const TManeuverList& Maneuvers(TManeuverListId list) const {
-    return maneuvers_[IndexOf(list)];
-  }
+  const TManeuverList& Maneuvers(TManeuverListId list) const { return maneuvers_[IndexOf(list)]; }
   void SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records);
   void SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked);
   void SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked);

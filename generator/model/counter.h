@@ -14,7 +14,7 @@ constexpr std::int32_t Wrap32(std::int64_t value) {
 class TCounter {
  public:
   constexpr TCounter(std::int32_t value = 0) : value_(value) {}  // NOLINT: a counter is a number
-  constexpr operator std::int32_t() const { return value_; }    // NOLINT
+  constexpr operator std::int32_t() const { return value_; }     // NOLINT
   constexpr TCounter& operator+=(std::int64_t delta) {
     value_ = Wrap32(std::int64_t{value_} + delta);
     return *this;

@@ -7,6 +7,7 @@ namespace ostrogar {
 // The rated values of the sheet. 1 to 92 are the traits in character-file order (9 attributes,
 // 63 fixed skills, 20 named-slot skills); the attribute point budget and the hidden maneuver
 // value follow them because they change through the same notification.
+// clang-format off
 enum class TTraitId : std::uint8_t {
   Kondycja = 1, Poruszanie, Sila, Zmysly, Zrecznosc, Zwinnosc, Intelekt, Oglada, Wola,
   Plywanie, Wigor, Gornictwo, Czytzruchuwarg, Empatia, Nasluchiwanie, Polowanie, Przeszukiwanie,
@@ -23,15 +24,24 @@ enum class TTraitId : std::uint8_t {
   SPunkty,   // the attribute point budget, shown in EPunkty
   SManewry,  // the hidden maneuver value, never shown
 };
+// clang-format on
 
 constexpr int kTraitCount = 92;
 constexpr int kRatedValueCount = 94;
 
-constexpr int Position(TTraitId id) { return static_cast<int>(id); }
-constexpr TTraitId TraitAt(int position) { return static_cast<TTraitId>(position); }
+constexpr int Position(TTraitId id) {
+  return static_cast<int>(id);
+}
+constexpr TTraitId TraitAt(int position) {
+  return static_cast<TTraitId>(position);
+}
 
-constexpr bool IsAttribute(TTraitId id) { return Position(id) >= 1 && Position(id) <= 9; }
-constexpr bool IsSkill(TTraitId id) { return Position(id) >= 10 && Position(id) <= kTraitCount; }
+constexpr bool IsAttribute(TTraitId id) {
+  return Position(id) >= 1 && Position(id) <= 9;
+}
+constexpr bool IsSkill(TTraitId id) {
+  return Position(id) >= 10 && Position(id) <= kTraitCount;
+}
 constexpr bool IsSlotSkill(TTraitId id) {
   return Position(id) >= 73 && Position(id) <= kTraitCount;
 }
@@ -61,9 +71,17 @@ class TTraitRange {
   int last_;
 };
 
-constexpr TTraitRange Attributes() { return {1, 9}; }
-constexpr TTraitRange Skills() { return {10, kTraitCount}; }
-constexpr TTraitRange Traits() { return {1, kTraitCount}; }
-constexpr TTraitRange RatedValues() { return {1, kRatedValueCount}; }
+constexpr TTraitRange Attributes() {
+  return {1, 9};
+}
+constexpr TTraitRange Skills() {
+  return {10, kTraitCount};
+}
+constexpr TTraitRange Traits() {
+  return {1, kTraitCount};
+}
+constexpr TTraitRange RatedValues() {
+  return {1, kRatedValueCount};
+}
 
 }  // namespace ostrogar

@@ -41,7 +41,8 @@ TManeuver ReadManeuver(TLineReader& reader) {
 void ReadSection(TLineReader& reader, std::vector<TManeuver>& section) {
   reader.NextLine();  // the title is not read
   const std::int32_t count = reader.NextNumber();
-  for (std::int32_t i = 0; i < count; ++i) section.push_back(ReadManeuver(reader));
+  for (std::int32_t i = 0; i < count; ++i)
+    section.push_back(ReadManeuver(reader));
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
   TManeuverCatalogue catalogue;
   TLineReader reader(in);
   try {
-    for (auto& section : catalogue.lists) ReadSection(reader, section);
+    for (auto& section : catalogue.lists)
+      ReadSection(reader, section);
   } catch (const TUserError& error) {
     catalogue.error = error.what();
   }

@@ -39,17 +39,22 @@ void ShowList(TCharacterSheet& sheet, TManeuverListId list) {
 
 TTraitId GoverningSkill(TManeuverListId list) {
   switch (list) {
-    case TManeuverListId::LMan_ww: return TTraitId::Walkawrecz;
-    case TManeuverListId::LMan_wb: return TTraitId::Walkabronia;
-    case TManeuverListId::LMan_ws: return TTraitId::Strzelanie;
-    case TManeuverListId::LMan_wr: break;
+    case TManeuverListId::LMan_ww:
+      return TTraitId::Walkawrecz;
+    case TManeuverListId::LMan_wb:
+      return TTraitId::Walkabronia;
+    case TManeuverListId::LMan_ws:
+      return TTraitId::Strzelanie;
+    case TManeuverListId::LMan_wr:
+      break;
   }
   return TTraitId::Rzucanie;
 }
 
 void TabManewryShow(TCharacterSheet& sheet) {
   sheet.Number(TTextField::EMan1);  // a typed text that is no number stops before any change
-  for (TManeuverListId list : kLists) ShowList(sheet, list);
+  for (TManeuverListId list : kLists)
+    ShowList(sheet, list);
 }
 
 void ManeuverClickCheck(TCharacterSheet& sheet, TManeuverListId list, std::size_t item,

@@ -106,8 +106,14 @@ constexpr std::array<std::string_view, 6> kSigns = {
 
 }  // namespace
 
-std::span<const std::string_view> SpellCatalogue() { return kSpells; }
-std::span<const std::string_view> PrayerCatalogue() { return kPrayers; }
-std::span<const std::string_view> SignCatalogue() { return kSigns; }
+std::span<const std::string_view> SpellCatalogue() {
+  return kSpells;
+}
+std::span<const std::string_view> PrayerCatalogue() {
+  return kPrayers;
+}
+std::span<const std::string_view> SignCatalogue() {
+  return kSigns;
+}
 
 }  // namespace ostrogar

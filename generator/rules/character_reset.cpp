@@ -12,10 +12,10 @@ using F = TTextField;
 
 // The order in which the slot name edits are emptied.
 constexpr TTraitId kSlotClearOrder[] = {
-    T::Wystepy1, T::Wystepy2, T::Wystepy3,   T::Wystepy4,   T::Wiedza1,    T::Wiedza2,
-    T::Wiedza3,  T::Wiedza4,  T::Wlasna1,    T::Wlasna2,    T::wlasna3,    T::Wlasna4,
-    T::Sztuka1,  T::Sztuka2,  T::Sztuka3,    T::Sztuka4,    T::Rzemioslo1, T::Rzemioslo2,
-    T::Rzemioslo3, T::Rzemioslo4,
+    T::Wystepy1, T::Wystepy2,   T::Wystepy3,   T::Wystepy4,   T::Wiedza1,
+    T::Wiedza2,  T::Wiedza3,    T::Wiedza4,    T::Wlasna1,    T::Wlasna2,
+    T::wlasna3,  T::Wlasna4,    T::Sztuka1,    T::Sztuka2,    T::Sztuka3,
+    T::Sztuka4,  T::Rzemioslo1, T::Rzemioslo2, T::Rzemioslo3, T::Rzemioslo4,
 };
 
 constexpr std::int32_t kBlankBudget = 35;
@@ -48,14 +48,19 @@ void ClearNotesAndPowers(TCharacterSheet& sheet) {
 
 void BlankReset(TCharacterSheet& sheet, bool allowAbove4) {
   sheet.ShowPage(TPage::TabUmiej1);
-  for (TTraitId id : Traits()) sheet.SetTraitMin(id, IsAttribute(id) ? 1 : 0);
-  for (TTraitId id : Skills()) sheet.SetNieWrodzona(id, 0);
+  for (TTraitId id : Traits())
+    sheet.SetTraitMin(id, IsAttribute(id) ? 1 : 0);
+  for (TTraitId id : Skills())
+    sheet.SetNieWrodzona(id, 0);
   sheet.SetTraitValue(T::SManewry, 0);
   sheet.SetLines(TLinesField::MInfo, {});
   sheet.SetChecked(TCheckField::CDolacz, false);
-  for (TTraitId id : Traits()) sheet.SetTraitMax(id, allowAbove4 ? 9 : 4);
-  for (TTraitId id : Traits()) sheet.SetTraitValue(id, IsAttribute(id) ? 1 : 0);
-  for (TTraitId slot : kSlotClearOrder) sheet.SetSlotName(slot, "");
+  for (TTraitId id : Traits())
+    sheet.SetTraitMax(id, allowAbove4 ? 9 : 4);
+  for (TTraitId id : Traits())
+    sheet.SetTraitValue(id, IsAttribute(id) ? 1 : 0);
+  for (TTraitId slot : kSlotClearOrder)
+    sheet.SetSlotName(slot, "");
   sheet.pools.driada_dod_punkty = 0;
   sheet.SetTraitValue(T::SPunkty, kBlankBudget);
   sheet.pools.PunktyWatrosc2 = kBlankBudget;
@@ -75,8 +80,10 @@ void ApplyRaceTemplate(TCharacterSheet& sheet, const TRaceTemplate& race) {
       sheet.SetTraitValue(trait, level);
     }
   }
-  for (const auto& [trait, level] : race.attributeCaps) sheet.SetTraitMax(trait, level);
-  for (const auto& [slot, text] : race.slotTexts) sheet.SetSlotName(slot, text);
+  for (const auto& [trait, level] : race.attributeCaps)
+    sheet.SetTraitMax(trait, level);
+  for (const auto& [slot, text] : race.slotTexts)
+    sheet.SetSlotName(slot, text);
   sheet.pools.PozostalePunkty = race.PozostalePunkty;
   sheet.pools.czlowiek = race.czlowiek;
   sheet.pools.punc_poz = race.punc_poz;

@@ -20,7 +20,8 @@ void ShowCountersAndDerived(TCharacterSheet& sheet) {
 void ComputeCreationState(TCharacterSheet& sheet) {
   auto& pools = sheet.pools;
   std::int64_t minima = 0;
-  for (TTraitId id : Attributes()) minima += sheet.TraitMin(id);
+  for (TTraitId id : Attributes())
+    minima += sheet.TraitMin(id);
   pools.PunktyWatrosc2 = sheet.TraitValue(TTraitId::SPunkty);
   pools.PozostalePunkty = Wrap32(sheet.TraitValue(TTraitId::SPunkty) - minima);
   ShowCountersAndDerived(sheet);

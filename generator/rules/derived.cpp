@@ -11,11 +11,15 @@ namespace {
 using T = TTraitId;
 using F = TTextField;
 
-std::int64_t Level(const TCharacterSheet& sheet, TTraitId id) { return sheet.TraitValue(id); }
+std::int64_t Level(const TCharacterSheet& sheet, TTraitId id) {
+  return sheet.TraitValue(id);
+}
 
 }  // namespace
 
-std::int32_t DefenceModifier(int level) { return Wrap32((std::int64_t{level} + 1) / 2); }
+std::int32_t DefenceModifier(int level) {
+  return Wrap32((std::int64_t{level} + 1) / 2);
+}
 
 void WritePhysicalDefences(TCharacterSheet& sheet) {
   const std::int64_t mod = sheet.Number(F::FMod);
@@ -48,8 +52,9 @@ void WriteVitality(TCharacterSheet& sheet) {
 }
 
 void WriteCombatPoints(TCharacterSheet& sheet) {
-  const std::int64_t best = MaxOf4(sheet.TraitValue(T::Walkawrecz), sheet.TraitValue(T::Walkabronia),
-                                   sheet.TraitValue(T::Strzelanie), sheet.TraitValue(T::Rzucanie));
+  const std::int64_t best =
+      MaxOf4(sheet.TraitValue(T::Walkawrecz), sheet.TraitValue(T::Walkabronia),
+             sheet.TraitValue(T::Strzelanie), sheet.TraitValue(T::Rzucanie));
   const std::int64_t pool = 2 * (best + Level(sheet, T::Zwinnosc) + Level(sheet, T::Kondycja));
   sheet.SetNumber(F::EPW, Wrap32(pool + sheet.pools.driada_dod_punkty));
 }
@@ -103,9 +108,13 @@ void RecomputeDerived(TCharacterSheet& sheet) {
   WriteHealthStages(sheet);
 }
 
-void FModChange(TCharacterSheet& sheet) { WriteDefences(sheet); }
+void FModChange(TCharacterSheet& sheet) {
+  WriteDefences(sheet);
+}
 
-void MModChange(TCharacterSheet& sheet) { WriteDefences(sheet); }
+void MModChange(TCharacterSheet& sheet) {
+  WriteDefences(sheet);
+}
 
 void SKondycjaMouseUp(TCharacterSheet& sheet, TTraitId /*spinner*/) {
   WriteSpeeds(sheet);

@@ -8,7 +8,9 @@ namespace {
 constexpr std::array<TTextField, 3> kValues = {TTextField::LHon, TTextField::Lreputacja,
                                                TTextField::Lprzygoda};
 
-TTextField ValueAt(int position) { return kValues.at(static_cast<std::size_t>(position)); }
+TTextField ValueAt(int position) {
+  return kValues.at(static_cast<std::size_t>(position));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void SOS1Change(TCharacterSheet& sheet) {
   if (sheet.SliderPosition(S::SOS2) == sheet.SliderPosition(S::SOS1)) {
     sheet.SetSliderPosition(S::SOS2, sheet.SliderPosition(S::SOS2) - 1);
   }
-  for (TTextField value : kValues) sheet.SetText(value, "2");
+  for (TTextField value : kValues)
+    sheet.SetText(value, "2");
   sheet.SetText(ValueAt(sheet.SliderPosition(S::SOS1)), "4");
   sheet.SetText(ValueAt(sheet.SliderPosition(S::SOS2)), "3");
 }

@@ -35,8 +35,12 @@ struct TCell {
   int cap = 0;
 };
 constexpr TCell _{};
-constexpr TCell F(int level) { return {level, 0}; }
-constexpr TCell Max(int level) { return {0, level}; }
+constexpr TCell F(int level) {
+  return {level, 0};
+}
+constexpr TCell Max(int level) {
+  return {0, level};
+}
 
 struct TRow {
   TTraitId attribute;
@@ -112,11 +116,22 @@ constexpr std::string_view kDwarfCraft =
 
 std::vector<TSlotText> SlotTexts(int race) {
   switch (race) {
-    case 0: case 9: case 10: case 12: case 13: case 14: return {{T::Wiedza1, kHomeRegion}};
-    case 1: return {{T::Wiedza1, "potwory"}};
-    case 2: return {{T::Sztuka1, "xxx"}, {T::Wystepy1, "xxx"}};
-    case 5: case 6: return {{T::Rzemioslo1, kDwarfCraft}};
-    default: return {};
+    case 0:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+      return {{T::Wiedza1, kHomeRegion}};
+    case 1:
+      return {{T::Wiedza1, "potwory"}};
+    case 2:
+      return {{T::Sztuka1, "xxx"}, {T::Wystepy1, "xxx"}};
+    case 5:
+    case 6:
+      return {{T::Rzemioslo1, kDwarfCraft}};
+    default:
+      return {};
   }
 }
 
@@ -128,7 +143,9 @@ constexpr std::array<std::int32_t, kTemplateCount> kPozostalePunkty = {
 constexpr int kHumanRace = 0;
 constexpr int kDryadRaces[] = {8, 11};
 
-bool IsDryad(int race) { return race == kDryadRaces[0] || race == kDryadRaces[1]; }
+bool IsDryad(int race) {
+  return race == kDryadRaces[0] || race == kDryadRaces[1];
+}
 
 }  // namespace
 

@@ -33,7 +33,8 @@ std::optional<int> DrawLevel(const TCharacterSheet& sheet, TTraitId attribute,
   const int max = sheet.TraitMax(attribute);
   if (std::max(min, 0) > std::min(max, kHighestRolledLevel)) return std::nullopt;
   int level = random.NextFrom0To5();
-  while (level > max || level < min) level = random.NextFrom0To5();
+  while (level > max || level < min)
+    level = random.NextFrom0To5();
   return level;
 }
 
@@ -61,7 +62,8 @@ void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random) {
   ShowNoAttributePointsLeft(sheet);
 
   std::int64_t budget = 0;
-  for (TTraitId attribute : Attributes()) budget += CostFromLevelOne(sheet.TraitValue(attribute));
+  for (TTraitId attribute : Attributes())
+    budget += CostFromLevelOne(sheet.TraitValue(attribute));
   sheet.pools.PunktyWatrosc2 = Wrap32(budget);
   sheet.SetTraitValue(T::SPunkty, Wrap32(budget));
   ShowNoAttributePointsLeft(sheet);

@@ -10,7 +10,9 @@ namespace {
 
 using T = TTraitId;
 
-std::size_t Slot(TTraitId id) { return static_cast<std::size_t>(Position(id) - 1); }
+std::size_t Slot(TTraitId id) {
+  return static_cast<std::size_t>(Position(id) - 1);
+}
 
 void AttachChangeRules(TSheetRules& rules) {
   rules.change[Slot(T::SPunkty)] = SPunktyChangingEx;
@@ -23,7 +25,8 @@ void AttachChangeRules(TSheetRules& rules) {
   rules.change[Slot(T::Zwinnosc)] = SZwinnoscChangingEx;
   rules.change[Slot(T::Intelekt)] = SIntelektChangingEx;
   rules.change[Slot(T::Wola)] = SWolaChangingEx;
-  for (TTraitId skill : Skills()) rules.change[Slot(skill)] = SPlywanieChangingEx;
+  for (TTraitId skill : Skills())
+    rules.change[Slot(skill)] = SPlywanieChangingEx;
 }
 
 void AttachReleaseRules(TSheetRules& rules) {

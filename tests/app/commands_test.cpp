@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
@@ -80,11 +79,11 @@ TEST_F(CommandsTest, LinksHelpAndExitReachTheDesktop) {
   app.HelpRequested(90);
   app.Pomoc2Click();
   app.Wyjcie1Click();
-  EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("open mailto:autorzy@ostrogar.example.org",
-                          "open https://ostrogar.example.org/", "open https://tarvenia.example.org/",
-                          "open https://tarvenia.example.org/", "help 90", "help contents",
-                          "close requested"));
+  EXPECT_THAT(
+      fakes.log.Entries(),
+      ElementsAre("open mailto:autorzy@ostrogar.example.org", "open https://ostrogar.example.org/",
+                  "open https://tarvenia.example.org/", "open https://tarvenia.example.org/",
+                  "help 90", "help contents", "close requested"));
 }
 
 TEST_F(CommandsTest, TheSettingsDialogWritesTheOptionsOnlyOnSave) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
@@ -22,8 +21,8 @@ const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /o
 class StartupTest : public ::testing::Test {
  protected:
   TGenerator& Start(std::string characterFile = "") {
-    generator = std::make_unique<TGenerator>(fakes.Services(),
-                                             TStartupArguments{kProgram, characterFile});
+    generator =
+        std::make_unique<TGenerator>(fakes.Services(), TStartupArguments{kProgram, characterFile});
     generator->FormCreate();
     return *generator;
   }
@@ -53,11 +52,11 @@ TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOff
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown",
-                          "read x", "window left 300", "read y", "read zapotv", "read zaptxt",
-                          "read zaprtf", "read wczyotv", "read karta", "read dzien", kUpdaterTest,
-                          "race dialog"));
+  EXPECT_THAT(
+      fakes.log.Entries(),
+      ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown", "read x",
+                  "window left 300", "read y", "read zapotv", "read zaptxt", "read zaprtf",
+                  "read wczyotv", "read karta", "read dzien", kUpdaterTest, "race dialog"));
   EXPECT_EQ(generator->RememberedUpdateDay(), 100);
 }
 
@@ -90,7 +89,10 @@ TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
     const char* lastDay;
     int today;
     bool starts;
-  } cases[] = {{"100", 110, false}, {"100", 116, true}, {"100", 84, true}, {"0", 10, false},
+  } cases[] = {{"100", 110, false},
+               {"100", 116, true},
+               {"100", 84, true},
+               {"0", 10, false},
                {"65636", 116, true}};  // only the low 16 bits count: 65636 is day 100
   for (const auto& c : cases) {
     testing::TFakeServices services;
@@ -138,9 +140,9 @@ TEST_F(StartupTest, SettingsThatCannotBeWrittenAreReportedAndTheUpdaterStillStar
   TGenerator& app = Start();
   fakes.log.Clear();
   app.FormClose();
-  EXPECT_THAT(fakes.log.Entries(),
-              IsSupersetOf({"message Unable to write to " + fakes.settings.Location(),
-                            kUpdaterStop}));
+  EXPECT_THAT(
+      fakes.log.Entries(),
+      IsSupersetOf({"message Unable to write to " + fakes.settings.Location(), kUpdaterStop}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ TEST(Cp1250, EveryByteSurvivesARoundTrip) {
 
 TEST(Cp1250, AllBytesInOneStringSurviveARoundTrip) {
   std::string all;
-  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  for (int byte = 0; byte < 256; ++byte)
+    all += static_cast<char>(byte);
   EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(all)), all);
 }
 
@@ -28,8 +29,9 @@ TEST(Cp1250, PolishLettersAndUndefinedBytesMapToTheirCodePoints) {
     const char* utf8;
   };
   const Case cases[] = {
-      {0xB3, "ł"}, {0xA3, "Ł"}, {0xB9, "ą"}, {0xA5, "Ą"}, {0xEA, "ę"}, {0xE6, "ć"},
-      {0x9C, "ś"}, {0x9F, "ź"}, {0xBF, "ż"}, {0xF1, "ń"}, {0xF3, "ó"}, {0x80, "€"},
+      {0xB3, "ł"},        {0xA3, "Ł"},        {0xB9, "ą"},        {0xA5, "Ą"},
+      {0xEA, "ę"},        {0xE6, "ć"},        {0x9C, "ś"},        {0x9F, "ź"},
+      {0xBF, "ż"},        {0xF1, "ń"},        {0xF3, "ó"},        {0x80, "€"},
       {0x81, "\xC2\x81"}, {0x83, "\xC2\x83"}, {0x88, "\xC2\x88"}, {0x90, "\xC2\x90"},
       {0x98, "\xC2\x98"},
   };

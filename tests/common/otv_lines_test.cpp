@@ -49,7 +49,8 @@ TEST(OtvLines, EditorLabelsReadAsTheEditorShowsThem) {
       {396, "396. Tekst_informacjny_o_wersji"},
       {397, "397. Punkty_na_manewry_wartosc"},
   };
-  for (const auto& c : cases) EXPECT_EQ(EditorLabel(c.line), c.label) << "line " << c.line;
+  for (const auto& c : cases)
+    EXPECT_EQ(EditorLabel(c.line), c.label) << "line " << c.line;
 }
 
 TEST(OtvLines, ThereAreExactly397Labels) {

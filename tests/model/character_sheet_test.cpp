@@ -42,7 +42,8 @@ class CharacterSheetTest : public ::testing::Test {
     seenChanges.clear();
     raisedEvents.clear();
     TSheetRules rules;
-    for (auto& rule : rules.change) rule = RecordingRule;
+    for (auto& rule : rules.change)
+      rule = RecordingRule;
     rules.textChanged[IndexOf(TTextField::EPozostalo)] = RecordingPozostaloEvent;
     sheet.AttachRules(rules);
     sheet.SetObserver(&observer);
@@ -157,8 +158,8 @@ TEST_F(CharacterSheetTest, TheObserverHearsOfEveryVisibleChangeOnce) {
   sheet.SetVisible(TTextField::LPunc, true);
   sheet.SetVisible(TTextField::LPunc, true);
   sheet.SetSliderPosition(TSliderField::SOS1, 7);  // held at 2
-  EXPECT_EQ(observer.fields, (std::vector<TFieldId>{T::Wola, TTextField::LPunc,
-                                                    TSliderField::SOS1}));
+  EXPECT_EQ(observer.fields,
+            (std::vector<TFieldId>{T::Wola, TTextField::LPunc, TSliderField::SOS1}));
   EXPECT_EQ(sheet.SliderPosition(TSliderField::SOS1), 2);
 }
 

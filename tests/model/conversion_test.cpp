@@ -11,9 +11,15 @@ TEST(Conversion, ReadsWholeDecimalIntegers) {
   const struct {
     const char* text;
     std::int32_t value;
-  } cases[] = {{"0", 0}, {"26", 26}, {"-7", -7}, {" 12 ", 12}, {"+5", 5},
-               {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
-  for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+  } cases[] = {{"0", 0},
+               {"26", 26},
+               {"-7", -7},
+               {" 12 ", 12},
+               {"+5", 5},
+               {"2147483647", 2147483647},
+               {"-2147483648", -2147483647 - 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 
 TEST(Conversion, RefusesAnythingElseWithThePolishMessage) {

@@ -1,11 +1,10 @@
 #include "generator/powers/maneuver_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "generator/model/conversion.h"
 
@@ -23,7 +22,8 @@ TManeuverCatalogue Read(const std::string& fixture) {
 
 std::vector<std::string> Names(const std::vector<TManeuver>& list) {
   std::vector<std::string> names;
-  for (const auto& maneuver : list) names.push_back(maneuver.Name);
+  for (const auto& maneuver : list)
+    names.push_back(maneuver.Name);
   return names;
 }
 
@@ -100,7 +100,8 @@ TEST_F(CatalogueFolder, IsFoundBesideTheProgramFirstThenInTheSharedDataFolder) {
   EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()),
             (root / "share" / "ostrogar" / "manewry.dat").string());
   Place(root / "bin" / "manewry.dat");
-  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()), (root / "bin" / "manewry.dat").string());
+  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()),
+            (root / "bin" / "manewry.dat").string());
 }
 
 TEST_F(CatalogueFolder, LoadingFillsTheCheckListsOrSaysTheFileIsMissing) {

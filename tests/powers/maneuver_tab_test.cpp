@@ -18,9 +18,9 @@ using testing::TRuledSheet;
 class ManeuverSheet : public TRuledSheet {
  public:
   ManeuverSheet() {
-    SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1, false},
-                                      {"Podcięcie", 2, 2, false},
-                                      {"Dźwignia", 4, 3, false}});
+    SetManeuverCatalogue(
+        L::LMan_ww,
+        {{"Chwyt", 3, 1, false}, {"Podcięcie", 2, 2, false}, {"Dźwignia", 4, 3, false}});
     SetManeuverCatalogue(L::LMan_wb, {{"Finta", 1, 2, false}});
     SetManeuverCatalogue(L::LMan_ws, {{"Strzał mierzony", 2, 1, false}});
     SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 2, 1, false}});

@@ -40,7 +40,8 @@ TEST(PowerLists, NamePart) {
       {"ł[abc", " "},
       {"Żar[1/2/3]", "Ża"},
   };
-  for (const auto& [entry, name] : cases) EXPECT_EQ(NamePart(entry), name) << entry;
+  for (const auto& [entry, name] : cases)
+    EXPECT_EQ(NamePart(entry), name) << entry;
 }
 
 TEST(PowerLists, PickingAddsTheNameOnceAndResetsThePicker) {
@@ -48,7 +49,8 @@ TEST(PowerLists, PickingAddsTheNameOnceAndResetsThePicker) {
   Pick(sheet, K::Spells, "Knebel [30/5/0]");
   EXPECT_EQ(sheet.Lines(TLinesField::Mczary), Names{"Knebel"});
   EXPECT_EQ(sheet.Text(F::LCzary), "Czar");
-  for (const char* refused : {"Knebel [30/5/0]", "knebel", "KNEBEL", "[#Zaklęcia Mentalne#]", "Czar"}) {
+  for (const char* refused :
+       {"Knebel [30/5/0]", "knebel", "KNEBEL", "[#Zaklęcia Mentalne#]", "Czar"}) {
     Pick(sheet, K::Spells, refused);
     EXPECT_EQ(sheet.Text(F::LCzary), "Czar") << refused;
   }

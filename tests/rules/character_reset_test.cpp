@@ -43,7 +43,8 @@ TEST(CharacterReset, ClearsEverythingTheCharacterHeldButTheNameAndSliders) {
   TRaceDialogState blank{15, "Czysta postać", false};
   ResetCharacter(sheet, blank);
 
-  for (TTraitId id : Traits()) EXPECT_EQ(sheet.TraitMax(id), 4);
+  for (TTraitId id : Traits())
+    EXPECT_EQ(sheet.TraitMax(id), 4);
   EXPECT_EQ(sheet.TraitValue(T::Kondycja), 1);
   EXPECT_EQ(sheet.TraitValue(T::Plywanie), 0);
   EXPECT_EQ(sheet.NieWrodzona(T::Unik), 0);

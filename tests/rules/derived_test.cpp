@@ -12,17 +12,21 @@ using F = TTextField;
 using D = TStepDirection;
 using testing::TRuledSheet;
 
-std::string Shown(const TCharacterSheet& sheet, F field) { return sheet.Text(field); }
+std::string Shown(const TCharacterSheet& sheet, F field) {
+  return sheet.Text(field);
+}
 
 TEST(Derived, CreationValues) {
   TRuledSheet sheet;
   const std::pair<F, const char*> expected[] = {
-      {F::FMod, "1"},    {F::FD, "1"},       {F::FB, "1"},          {F::FW, "1"},
-      {F::MMod, "1"},    {F::MC, "1"},       {F::MM, "1"},          {F::MZ, "1"},
-      {F::Eszm, "24"},   {F::Eszybw, "10"},  {F::Eudzw, "15"},      {F::Eudzwm, "40"},
-      {F::EZyw, "23"},   {F::EPW, "4"},      {F::EPM, "4"},         {F::EZdrowy, "6"},
-      {F::EPoobijany, "12"}, {F::EPokaleczony, "18"}, {F::EUmierajacy, "23"},
-      {F::EPozostalo, "26"}, {F::EUmiejetnosci, "21"}, {F::EIloscU, "3"},
+      {F::FMod, "1"},         {F::FD, "1"},          {F::FB, "1"},
+      {F::FW, "1"},           {F::MMod, "1"},        {F::MC, "1"},
+      {F::MM, "1"},           {F::MZ, "1"},          {F::Eszm, "24"},
+      {F::Eszybw, "10"},      {F::Eudzw, "15"},      {F::Eudzwm, "40"},
+      {F::EZyw, "23"},        {F::EPW, "4"},         {F::EPM, "4"},
+      {F::EZdrowy, "6"},      {F::EPoobijany, "12"}, {F::EPokaleczony, "18"},
+      {F::EUmierajacy, "23"}, {F::EPozostalo, "26"}, {F::EUmiejetnosci, "21"},
+      {F::EIloscU, "3"},
   };
   for (const auto& [field, text] : expected) {
     EXPECT_EQ(Shown(sheet, field), text) << "field " << static_cast<int>(field);

@@ -17,7 +17,7 @@ using D = TStepDirection;
 using testing::TRuledSheet;
 using testing::TScriptedRandom;
 
-constexpr TTraitId kDrawOrder[] = {T::Kondycja, T::Zmysly, T::Zrecznosc, T::Zwinnosc, T::Intelekt,
+constexpr TTraitId kDrawOrder[] = {T::Kondycja, T::Zmysly, T::Zrecznosc, T::Zwinnosc,  T::Intelekt,
                                    T::Oglada,   T::Wola,   T::Sila,      T::Poruszanie};
 
 TEST(RandomRoll, TheGeneratorDrawsFromZeroToFiveFromItsSeed) {
@@ -36,7 +36,8 @@ TEST(RandomRoll, TheGeneratorDrawsFromZeroToFiveFromItsSeed) {
 
 TEST(RandomRoll, LevelsAreDrawnInOrderWithinTheLimitsAndNeverAbove5) {
   TRuledSheet sheet;
-  for (TTraitId id : Attributes()) sheet.SetTraitMax(id, 9);
+  for (TTraitId id : Attributes())
+    sheet.SetTraitMax(id, 9);
   sheet.SetTraitMin(T::Kondycja, 3);
   sheet.SetTraitMax(T::Oglada, 2);
   TScriptedRandom random;
@@ -57,7 +58,8 @@ TEST(RandomRoll, TheBudgetPaysExactlyForTheRolledLevels) {
   } cases[] = {{4, 81, 81}, {2, 18, 18}, {1, 9, 0}, {5, 99, 126}};
   for (const auto& c : cases) {
     TRuledSheet sheet;
-    for (TTraitId id : Attributes()) sheet.SetTraitMax(id, 9);
+    for (TTraitId id : Attributes())
+      sheet.SetTraitMax(id, 9);
     TScriptedRandom random;
     random.draws = {c.level};
     BLosujCechyClick(sheet, random);
@@ -113,7 +115,8 @@ TEST(RandomRoll, AfterADwarfTemplateTheRaceLimitsHold) {
     ASSERT_GE(sheet.TraitValue(T::Kondycja), 3);
     ASSERT_LE(sheet.TraitValue(T::Oglada), 2);
     ASSERT_LE(sheet.TraitValue(T::Poruszanie), 3);
-    for (TTraitId id : Attributes()) ASSERT_LE(sheet.TraitValue(id), 5);
+    for (TTraitId id : Attributes())
+      ASSERT_LE(sheet.TraitValue(id), 5);
   }
 }
 

@@ -16,8 +16,8 @@ using testing::TRuledSheet;
 class HumanSheet : public TRuledSheet {
  public:
   HumanSheet() {
-    for (auto [skill, level] : {std::pair{T::Unik, 1}, {T::Wigor, 1}, {T::Walkabronia, 1},
-                                {T::Jwsp, 2}}) {
+    for (auto [skill, level] :
+         {std::pair{T::Unik, 1}, {T::Wigor, 1}, {T::Walkabronia, 1}, {T::Jwsp, 2}}) {
       SetTraitMin(skill, level);
       SetTraitValue(skill, level);
     }

@@ -48,11 +48,11 @@ void TFakeFileTypes::Register(const std::string& programPath) {
   if (fails) throw std::runtime_error("the file-type registry cannot be written");
 }
 
-void TFakePrograms::Start(const std::string& programPath,
-                          const std::vector<std::string>& arguments,
+void TFakePrograms::Start(const std::string& programPath, const std::vector<std::string>& arguments,
                           const std::string& workingFolder) {
   std::string entry = "start " + programPath;
-  for (const auto& argument : arguments) entry += " " + argument;
+  for (const auto& argument : arguments)
+    entry += " " + argument;
   log_.Add(entry + " in " + workingFolder);
 }
 

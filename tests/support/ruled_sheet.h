@@ -18,7 +18,8 @@ class TRuledSheet : public TCharacterSheet {
 
   // Steps a trait by the user's arrows, `times` times, then releases the mouse button.
   void Click(TTraitId id, TStepDirection step, int times = 1) {
-    for (int i = 0; i < times; ++i) StepTrait(id, step);
+    for (int i = 0; i < times; ++i)
+      StepTrait(id, step);
     ReleaseSpinner(id);
   }
 

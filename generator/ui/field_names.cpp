@@ -6,6 +6,7 @@
 namespace ostrogar {
 namespace {
 
+// clang-format off: one line per group of fields, in the order of TTextField
 constexpr std::array<std::string_view, kTextFieldCount> kTextNames = {
     "Eimie",        "ERasa",
     "EProfesja",    "EPrzeznaczenie",
@@ -26,6 +27,7 @@ constexpr std::array<std::string_view, kTextFieldCount> kTextNames = {
     "Lprzygoda",    "LCzary",
     "Lmodlitwa",    "Lznak",
 };
+// clang-format on
 
 constexpr std::array<std::string_view, kLinesFieldCount> kLinesNames = {
     "MinfoP", "MInfo", "MWypos", "MBron", "MZbroja", "Mczary", "Mznaki", "MModlitwy",

@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   QApplication::setApplicationDisplayName(FromUtf8(kApplicationTitle));
+  QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));
 
   TQtMessages messages;
   TQtDialogs dialogs;

@@ -36,7 +36,7 @@ QToolButton* MakeRollButton(const TPageContext& context) {
   roll->setIcon(Icon(QStringLiteral("dice")));
   roll->setIconSize({32, 32});
   roll->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  roll->setToolTip(QStringLiteral("Odczyt postaci z plku OTV"));
+  roll->setToolTip(QStringLiteral("Losowanie wartości cech postaci"));
   roll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   roll->setMinimumWidth(roll->fontMetrics().horizontalAdvance(roll->text()) + 12);
   return Wire(context, roll, "BLosujCechy", &TGenerator::BLosujCechyClick);

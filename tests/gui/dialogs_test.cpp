@@ -21,7 +21,7 @@ class TDialogsTest : public QObject {
   void theRaceBoxOffersTheSixteenRaces();
   void theRaceDialogWritesBackWhatTheUserLeft_data();
   void theRaceDialogWritesBackWhatTheUserLeft();
-  void escapeCancelsTheRaceDialog();
+  void enterAcceptsAndEscapeCancelsTheRaceDialog();
   void enterAndEscapeDoNothingInTheSettings();
   void theSettingsShowAndKeepTheOptions();
   void theAboutLinksOpenTheirAddresses();
@@ -68,13 +68,18 @@ void TDialogsTest::theRaceDialogWritesBackWhatTheUserLeft() {
   QVERIFY(!state.CZezwalaj);
 }
 
-void TDialogsTest::escapeCancelsTheRaceDialog() {
+void TDialogsTest::enterAcceptsAndEscapeCancelsTheRaceDialog() {
   TFrasa race;
+  auto* races = race.findChild<QComboBox*>(QStringLiteral("wrasy"));
   race.show();
-  QTest::keyClick(&race, Qt::Key_Escape);
+  QTest::keyClick(races->lineEdit(), Qt::Key_Return);
+  QVERIFY(!race.isVisible());
+  QCOMPARE(race.result(), int{QDialog::Accepted});
+
+  race.show();
+  QTest::keyClick(races->lineEdit(), Qt::Key_Escape);
   QVERIFY(!race.isVisible());
   QCOMPARE(race.result(), int{QDialog::Rejected});
-  QVERIFY(race.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->isDefault());
 }
 
 void TDialogsTest::enterAndEscapeDoNothingInTheSettings() {

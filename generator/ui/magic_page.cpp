@@ -79,7 +79,7 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
   picker->setCompleter(nullptr);
   picker->setValidator(new TCp1250Validator(picker));
   picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  picker->setMinimumContentsLength(8);
+  picker->setMinimumContentsLength(6);
   picker->setMaxVisibleItems(20);
   QFont bold = picker->font();
   bold.setBold(true);

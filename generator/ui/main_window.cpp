@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
@@ -120,16 +121,31 @@ void Tostrog1::closeEvent(QCloseEvent* event) {
 }
 
 void Tostrog1::ShowMaximized() {
+  maximized_ = true;
   showMaximized();
+  FitMaximizedToScreen();
+}
+
+// Also where no window manager maximises the window, it gets the whole screen; without the
+// panel it can be narrower than its design width.
+void Tostrog1::FitMaximizedToScreen() {
+  const QScreen* display = screen();
+  if (!maximized_ || !display) return;
+  centralWidget()->layout()->invalidate();
+  layout()->invalidate();
+  layout()->activate();  // the smaller minimum of a window without the panel holds at once
+  setGeometry(display->availableGeometry());
 }
 
 void Tostrog1::ShowNormal() {
+  maximized_ = false;
   showNormal();
   resize(kDesignSize.expandedTo(minimumSizeHint()));
 }
 
 void Tostrog1::SetPanelVisible(bool visible) {
   panel_->setVisible(visible);
+  FitMaximizedToScreen();
 }
 
 void Tostrog1::MoveLeftTo(int x) {

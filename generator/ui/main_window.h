@@ -43,6 +43,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   QTabWidget* BuildLeftPages();
   QTabWidget* BuildRightPages();
   void RunStartActions();
+  void FitMaximizedToScreen();
 
   TGenerator generator_;
   TSheetView view_;
@@ -50,6 +51,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   QTabWidget* pages_ = nullptr;
   QWidget* panel_ = nullptr;
   bool shownBefore_ = false;
+  bool maximized_ = false;  // asked for by the start-up step; a window manager may not do it
 };
 
 }  // namespace ostrogar

@@ -216,12 +216,12 @@ QWidget* BuildSkillsPage(const TPageContext& context) {
   // The four columns keep their labels next to their boxes; a wider window only widens the
   // gaps between the columns and around them.
   auto* grid = new QGridLayout(page);
-  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setContentsMargins(4, 6, 4, 6);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(4);
   for (int gap = 0; gap < 5; ++gap) {
     grid->setColumnStretch(2 * gap, gap == 0 || gap == 4 ? 1 : 2);
-    grid->setColumnMinimumWidth(2 * gap, gap == 0 || gap == 4 ? 0 : 8);
+    grid->setColumnMinimumWidth(2 * gap, gap == 0 || gap == 4 ? 0 : 6);
   }
   for (int i = 0; i < 4; ++i) {
     TColumnBuilder column(context, page);

@@ -174,6 +174,7 @@ QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
   grid->addLayout(ValueWithSpinner(budget), 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Pozostało")), 2, 0);
   grid->addWidget(left, 2, 1, Qt::AlignLeft);
+  grid->setRowStretch(3, 1);  // level with the headings of the skill points beside it
   return grid;
 }
 
@@ -185,6 +186,18 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
       QStringLiteral("Ilość pozostałych jeszcze do wydania punktów na umiejętności"));
   QLabel* plus = MakeFieldLabel(context, F::Lplus);
   QLabel* bonus = MakeFieldLabel(context, F::LPunc);
+  // The bonus of a human comes and goes with the race; it stands under the skill points and
+  // keeps its place while hidden, so nothing moves when it appears.
+  auto* bonusRow = new QHBoxLayout;
+  bonusRow->setSpacing(3);
+  bonusRow->addStretch();
+  for (QLabel* label : {plus, bonus}) {
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    bonusRow->addWidget(label);
+  }
+  bonusRow->addStretch();
   bonus->setToolTip(QStringLiteral("Dodatkowe punkty na umiejętności wrodzone"));
   auto* hiddenCount = new QLabel;
   hiddenCount->setObjectName(QStringLiteral("Ilosc_um"));
@@ -193,15 +206,14 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(3);
-  grid->addWidget(MakeLabel(QStringLiteral("Umiejętności"), true), 0, 0, 1, 4);
+  grid->addWidget(MakeLabel(QStringLiteral("Umiejętności"), true), 0, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Ilość")), 1, 0);
   grid->addWidget(count, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Punkty")), 2, 0);
   grid->addWidget(points, 2, 1);
-  grid->addWidget(plus, 2, 2);
-  grid->addWidget(bonus, 2, 3);
-  grid->addWidget(hiddenCount, 3, 0);
-  grid->setColumnStretch(4, 1);
+  grid->addLayout(bonusRow, 3, 1);
+  grid->addWidget(hiddenCount, 4, 0);
+  grid->setRowStretch(5, 1);
   return grid;
 }
 

@@ -6,26 +6,17 @@
 namespace ostrogar {
 namespace {
 
-// clang-format off: one line per group of fields, in the order of TTextField
+// One line per group of fields, in the order of TTextField.
+// clang-format off
 constexpr std::array<std::string_view, kTextFieldCount> kTextNames = {
-    "Eimie",        "ERasa",
-    "EProfesja",    "EPrzeznaczenie",
-    "EPozostalo",   "EUmiejetnosci",
-    "EIloscU",      "LPunc",
-    "Lplus",        "EPM",
-    "EPW",          "EZyw",
-    "Eudzw",        "Eudzwm",
-    "Eszm",         "Eszybw",
-    "MMod",         "MC",
-    "MM",           "MZ",
-    "FMod",         "FD",
-    "FB",           "FW",
-    "EZdrowy",      "EPoobijany",
-    "EPokaleczony", "EUmierajacy",
-    "EMan1",        "Eman2",
-    "LHon",         "Lreputacja",
-    "Lprzygoda",    "LCzary",
-    "Lmodlitwa",    "Lznak",
+    "Eimie", "ERasa", "EProfesja", "EPrzeznaczenie",
+    "EPozostalo", "EUmiejetnosci", "EIloscU", "LPunc", "Lplus",
+    "EPM", "EPW", "EZyw", "Eudzw", "Eudzwm", "Eszm", "Eszybw",
+    "MMod", "MC", "MM", "MZ", "FMod", "FD", "FB", "FW",
+    "EZdrowy", "EPoobijany", "EPokaleczony", "EUmierajacy",
+    "EMan1", "Eman2",
+    "LHon", "Lreputacja", "Lprzygoda",
+    "LCzary", "Lmodlitwa", "Lznak",
 };
 // clang-format on
 

@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QDir>
+#include <QRandomGenerator>
+
+#include "generator/app/program_info.h"
+#include "generator/rules/random_roll.h"
+#include "generator/ui/about_dialog.h"
+#include "generator/ui/help_window.h"
+#include "generator/ui/main_window.h"
+#include "generator/ui/null_file_type_registration.h"
+#include "generator/ui/null_program_starter.h"
+#include "generator/ui/null_settings_store.h"
+#include "generator/ui/qt_clock.h"
+#include "generator/ui/qt_dialogs.h"
+#include "generator/ui/qt_messages.h"
+#include "generator/ui/qt_screen.h"
+#include "generator/ui/qt_url_opener.h"
+#include "generator/ui/race_dialog.h"
+#include "generator/ui/settings_dialog.h"
+#include "generator/ui/widgets.h"
+
+namespace {
+
+ostrogar::TStartupArguments ArgumentsOf(const QStringList& arguments) {
+  ostrogar::TStartupArguments startup;
+  startup.programPath =
+      QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+  if (arguments.size() > 1) startup.characterFile = arguments.at(1).toStdString();
+  return startup;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace ostrogar;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ostrogar"));
+  QApplication::setApplicationDisplayName(FromUtf8(kApplicationTitle));
+  QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));
+
+  TQtMessages messages;
+  TQtDialogs dialogs;
+  TNullSettingsStore settings;
+  TNullFileTypeRegistration fileTypes;
+  TNullProgramStarter programs;
+  TQtUrlOpener urls;
+  TQtClock clock;
+  TQtScreen screen;
+  TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
+  THelpWindow help;
+  const TWindowServices services{messages, dialogs, settings, fileTypes, programs,
+                                 urls,     clock,   screen,   random,    help};
+
+  // The windows are made in this order; the main window's creation step runs first.
+  Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));
+  TFoprog about(window.Generator(), &window);
+  TFrasa race(&window);
+  Tustaw options(&window);
+  dialogs.Attach(about, race, options);
+
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,115 @@
+#include "generator/ui/help_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <array>
+
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+struct THelpTopic {
+  int contextNumber;  // 0: the introduction with the list of topics
+  const char* title;
+};
+
+// Each topic is the page ostrog_<number>.html of the help; the introduction is ostrog.html.
+constexpr std::array<THelpTopic, 11> kTopics = {{
+    {0, "Wprowadzenie"},
+    {20, "Okno programu"},
+    {30, "Przyciski na dole okna"},
+    {40, "Strona \u201eG\u0142\u00f3wne\u201d"},
+    {60, "Umiej\u0119tno\u015bci i cechy"},
+    {70, "Strona \u201eInfo\u201d"},
+    {80, "Strona \u201eManewry\u201d"},
+    {90, "Strona \u201eMagia\u201d"},
+    {100, "Strona \u201eDrukowanie\u201d"},
+    {110, "Menu programu"},
+    {120, "Okno \u201eUstawienia\u201d"},
+}};
+
+QUrl PageOf(int contextNumber) {
+  if (contextNumber == 0) return QUrl(QStringLiteral("qrc:/help/ostrog.html"));
+  return QUrl(QStringLiteral("qrc:/help/ostrog_%1.html").arg(contextNumber));
+}
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), topics_(new QListWidget), text_(new QTextBrowser) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Pomoc programu Ostrogar: Tarvenia"));
+  setWindowIcon(Icon(QStringLiteral("help")));
+  // Closing the main window ends the program even while the help is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  for (const THelpTopic& topic : kTopics)
+    topics_->addItem(QString::fromUtf8(topic.title));
+  text_->setOpenExternalLinks(true);
+
+  auto* contents = new QWidget;
+  auto* contentsLayout = new QVBoxLayout(contents);
+  contentsLayout->setContentsMargins(0, 0, 0, 0);
+  contentsLayout->addWidget(MakeLabel(QStringLiteral("Spis treści"), true));
+  contentsLayout->addWidget(topics_);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(contents);
+  splitter->addWidget(text_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({190, 470});
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(splitter);
+  resize(680, 480);
+
+  connect(topics_, &QListWidget::currentRowChanged, this, &THelpWindow::OpenTopicAt);
+  // A link followed inside the text selects its topic in the list.
+  connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
+    for (std::size_t i = 0; i < kTopics.size(); ++i) {
+      if (PageOf(kTopics[i].contextNumber) == page) topics_->setCurrentRow(static_cast<int>(i));
+    }
+  });
+  ShowPage(0);
+}
+
+void THelpWindow::OpenTopicAt(int row) {
+  if (row < 0 || row >= static_cast<int>(kTopics.size())) return;
+  const QUrl page = PageOf(kTopics[static_cast<std::size_t>(row)].contextNumber);
+  if (text_->source() != page) text_->setSource(page);
+}
+
+void THelpWindow::ShowPage(int contextNumber) {
+  for (std::size_t i = 0; i < kTopics.size(); ++i) {
+    if (kTopics[i].contextNumber == contextNumber) {
+      topics_->setCurrentRow(static_cast<int>(i));
+      OpenTopicAt(static_cast<int>(i));
+      return;
+    }
+  }
+  ShowPage(0);  // a number without a topic of its own gets the list of topics
+}
+
+void THelpWindow::ShowTopic(int contextNumber) {
+  ShowPage(contextNumber);
+  Present();
+}
+
+void THelpWindow::ShowContents() {
+  ShowPage(0);
+  Present();
+  topics_->setFocus();
+}
+
+void THelpWindow::Present() {
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,141 @@
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "generator/ui/field_names.h"
+#include "generator/ui/field_widgets.h"
+#include "generator/ui/memo_edit.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kInfoHelpContext = 70;
+
+struct TNote {
+  TLinesField field;
+  const char* caption;
+  const char* hint;
+};
+
+// A caption over a multi-line text; the caption's access letter moves to the text.
+QVBoxLayout* Captioned(const QString& caption, QWidget* control) {
+  auto* label = new QLabel(caption);
+  label->setBuddy(control);
+  auto* box = new QVBoxLayout;
+  box->setSpacing(2);
+  box->addWidget(label);
+  box->addWidget(control, 1);
+  return box;
+}
+
+QLayout* NoteBox(const TPageContext& context, const TNote& note) {
+  TMemoEdit* memo = MakeMemo(context, note.field);
+  memo->setToolTip(QString::fromUtf8(note.hint));
+  return Captioned(QString::fromUtf8(note.caption), memo);
+}
+
+QCheckBox* MakeIncludeNotes(const TPageContext& context) {
+  auto* include = new QCheckBox(QStringLiteral("&Dołącz do pliku/wydruku"));
+  include->setObjectName(ObjectName(TCheckField::CDolacz));
+  include->setToolTip(QStringLiteral("Pozwala dołączyć lub nie pola Info do wydruku"));
+  QObject::connect(include, &QCheckBox::clicked, include, [&context](bool checked) {
+    context.Handle(TCheckField::CDolacz, [&](TGenerator& core) { core.CDolaczClick(checked); });
+  });
+  context.view.Bind(TCheckField::CDolacz, include);
+  return include;
+}
+
+QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider) {
+  auto* bar = new QScrollBar(Qt::Vertical);
+  bar->setObjectName(ObjectName(slider));
+  bar->setRange(0, 2);
+  bar->setPageStep(1);
+  bar->setToolTip(QStringLiteral("Suwaki ustawiania osobowości"));
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [&context, slider](int position) {
+    context.Handle(slider, [&](TGenerator& core) { core.MoveSlider(slider, position); });
+  });
+  context.view.Bind(slider, bar);
+  return bar;
+}
+
+// The two sliders stand beside the three values they choose: the top position is "Honor", the
+// middle "Reputacja", the bottom "Przygoda". The rows of the values are as high as a third of
+// the slider's track, so the handle of a slider points at the value it chooses.
+QGroupBox* BuildPersonality(const TPageContext& context) {
+  auto* group = new QGroupBox(QStringLiteral("Osobowość"));
+  auto* grid = new QGridLayout(group);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(0);
+  const int arrow = group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  grid->setRowMinimumHeight(0, arrow);
+  grid->setRowMinimumHeight(4, arrow);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS1), 0, 0, 5, 1);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS2), 0, 1, 5, 1);
+  const std::pair<const char*, TTextField> values[] = {{"Honor", TTextField::LHon},
+                                                       {"Reputacja", TTextField::Lreputacja},
+                                                       {"Przygoda", TTextField::Lprzygoda}};
+  int row = 1;
+  for (const auto& [caption, field] : values) {
+    grid->setRowMinimumHeight(row, 24);
+    grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 2);
+    QLabel* value = MakeFieldLabel(context, field);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(value, row++, 3);
+  }
+  grid->setColumnMinimumWidth(3, 24);
+  grid->setColumnStretch(4, 1);
+  return group;
+}
+
+}  // namespace
+
+QWidget* BuildInfoPage(const TPageContext& context) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabInfo"));
+  page->setToolTip(QStringLiteral("Pole opisu postaci"));
+  SetHelpContext(page, kInfoHelpContext);
+
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(10, 8, 10, 10);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(6);
+  grid->addLayout(NoteBox(context, {TLinesField::MinfoP, "I&nfo Początkowe",
+                                    "Informacje te zostaną umieszczone pod imieniem postaci"}),
+                  0, 0, 1, 3);
+  grid->addLayout(NoteBox(context, {TLinesField::MInfo, "Info &Końcowe",
+                                    "Informacje te zostaną umieszczone na końcu wydruku"}),
+                  0, 3, 1, 3);
+  grid->addWidget(MakeIncludeNotes(context), 1, 0, 1, 3);
+  grid->addLayout(
+      NoteBox(context, {TLinesField::MWypos, "&Wyposażenie", "Opis wyposażenia postaci"}), 2, 0, 1,
+      2);
+  grid->addLayout(NoteBox(context, {TLinesField::MBron, "&Broń", "Opis posiadanej broni"}), 2, 2, 1,
+                  2);
+  grid->addLayout(NoteBox(context, {TLinesField::MZbroja, "&Zbroja", "Opis posiadanej zbroi"}), 2,
+                  4, 1, 2);
+
+  QLineEdit* destiny = MakeTextEdit(context, TTextField::EPrzeznaczenie);
+  destiny->setToolTip(QStringLiteral("Przeznaczenie postaci"));
+  auto* destinyBox = Captioned(QStringLiteral("Prz&eznaczenie"), destiny);
+  destinyBox->addStretch();
+  grid->addLayout(destinyBox, 3, 0, 1, 4);
+  grid->addWidget(BuildPersonality(context), 3, 4, 1, 2);
+  for (int column = 0; column < 6; ++column)
+    grid->setColumnStretch(column, 1);
+  grid->setRowStretch(0, 3);
+  grid->setRowStretch(2, 3);
+  return page;
+}
+
+}  // namespace ostrogar

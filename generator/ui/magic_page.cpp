@@ -1,0 +1,182 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "generator/powers/power_lists.h"
+#include "generator/ui/cp1250_validator.h"
+#include "generator/ui/field_names.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kMagicHelpContext = 90;
+
+struct TPowerColumn {
+  TPowerKind kind;
+  const char* caption;
+  const char* hint;
+  const char* addButton;
+  const char* removeButton;
+};
+
+// The "-" button and the Delete key: the selected known power goes, or nothing without one.
+void RemoveSelected(const TPageContext& context, TPowerKind kind, QListWidget* list) {
+  std::optional<std::size_t> selected;
+  if (!list->selectedItems().isEmpty()) selected = static_cast<std::size_t>(list->currentRow());
+  context.Handle(PowerList(kind).known,
+                 [&](TGenerator& core) { core.RemovePower(kind, selected); });
+}
+
+class TDeleteKey final : public QObject {
+ public:
+  TDeleteKey(const TPageContext& context, TPowerKind kind, QListWidget* list)
+      : QObject(list), context_(context), kind_(kind), list_(list) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return false;
+    RemoveSelected(context_, kind_, list_);
+    return true;
+  }
+
+ private:
+  const TPageContext& context_;
+  TPowerKind kind_;
+  QListWidget* list_;
+};
+
+QListWidget* MakeKnownList(const TPageContext& context, const TPowerColumn& column) {
+  const TLinesField known = PowerList(column.kind).known;
+  auto* list = new QListWidget;
+  list->setObjectName(ObjectName(known));
+  list->setToolTip(QString::fromUtf8(column.hint));
+  new TDeleteKey(context, column.kind, list);
+  context.view.Bind(known, list);
+  return list;
+}
+
+// The catalogue: entries to pick, or a name of one's own typed in; group headers are bold.
+QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
+  const TPowerList& powers = PowerList(kind);
+  auto* picker = new QComboBox;
+  picker->setObjectName(ObjectName(powers.picker));
+  picker->setEditable(true);
+  picker->setInsertPolicy(QComboBox::NoInsert);
+  picker->setCompleter(nullptr);
+  picker->setValidator(new TCp1250Validator(picker));
+  picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  picker->setMinimumContentsLength(6);
+  picker->setMaxVisibleItems(20);
+  QFont bold = picker->font();
+  bold.setBold(true);
+  for (std::string_view entry : powers.catalogue) {
+    picker->addItem(FromUtf8(entry));
+    if (entry.starts_with('[')) picker->setItemData(picker->count() - 1, bold, Qt::FontRole);
+  }
+  picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
+  const TTextField field = powers.picker;
+  QObject::connect(
+      picker, &QComboBox::editTextChanged, picker, [&context, field](const QString& text) {
+        context.Handle(field, [&](TGenerator& core) { core.EditText(field, ToUtf8(text)); });
+      });
+  QObject::connect(picker->lineEdit(), &QLineEdit::returnPressed, picker, [&context, kind, field] {
+    context.Handle(field, [&](TGenerator& core) { core.AddPower(kind); });
+  });
+  context.view.Bind(field, picker);
+  return picker;
+}
+
+QPushButton* MakeSmallButton(const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QLatin1String(name));
+  button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("+")) + 22);
+  return button;
+}
+
+QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column) {
+  QListWidget* known = MakeKnownList(context, column);
+  QComboBox* picker = MakePicker(context, column.kind);
+  QPushButton* add = MakeSmallButton(column.addButton, QStringLiteral("+"));
+  QPushButton* remove = MakeSmallButton(column.removeButton, QStringLiteral("-"));
+  const TPowerKind kind = column.kind;
+  const TTextField field = PowerList(kind).picker;
+  QObject::connect(add, &QPushButton::clicked, add, [&context, kind, field] {
+    context.Handle(field, [&](TGenerator& core) { core.AddPower(kind); });
+  });
+  QObject::connect(remove, &QPushButton::clicked, remove,
+                   [&context, kind, known] { RemoveSelected(context, kind, known); });
+
+  auto* caption = MakeLabel(QString::fromUtf8(column.caption), true);
+  caption->setBuddy(known);
+  auto* pick = new QHBoxLayout;
+  pick->setSpacing(2);
+  pick->addWidget(picker, 1);
+  pick->addWidget(add);
+  pick->addWidget(remove);
+  auto* box = new QVBoxLayout;
+  box->setSpacing(3);
+  box->addWidget(caption);
+  box->addWidget(known, 1);
+  box->addLayout(pick);
+  return box;
+}
+
+QCheckBox* MakeCountSpells(const TPageContext& context) {
+  auto* count = new QCheckBox(QStringLiteral("&Zliczaj czary"));
+  count->setObjectName(ObjectName(TCheckField::ZC));
+  count->setToolTip(QStringLiteral("Czy ilość czaró ma być zależna od wartości Magii"));
+  QObject::connect(count, &QCheckBox::clicked, count, [&context](bool checked) {
+    context.Handle(TCheckField::ZC, [&](TGenerator& core) { core.ZCClick(checked); });
+  });
+  context.view.Bind(TCheckField::ZC, count);
+  return count;
+}
+
+}  // namespace
+
+QWidget* BuildMagicPage(const TPageContext& context) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabMagia"));
+  page->setToolTip(QStringLiteral("Pole wyboru magii"));
+  SetHelpContext(page, kMagicHelpContext);
+
+  const TPowerColumn columns[] = {
+      {TPowerKind::Spells, "Cza&ry", "Wykupione czary", "GczarD", "GczarU"},
+      {TPowerKind::Prayers, "&Modlitwy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau"},
+      {TPowerKind::Signs, "Z&naki", "Wykupione znaki", "GznakD", "Gznaku"},
+  };
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(10, 8, 10, 10);
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(8);
+  int place = 0;
+  for (const TPowerColumn& column : columns)
+    grid->addLayout(BuildColumn(context, column), 0, place++);
+  grid->addWidget(MakeCountSpells(context), 1, 0);
+  auto* legend = new QVBoxLayout;
+  legend->setSpacing(0);
+  legend->addWidget(MakeLabel(QStringLiteral("Modlitwa/Czar/Znak")), 0, Qt::AlignRight);
+  legend->addWidget(MakeLabel(QStringLiteral("(Koszt WPR/Pod. wydatek PM/Pod. Poziom Trudności)")),
+                    0, Qt::AlignRight);
+  grid->addLayout(legend, 1, 1, 1, 2);
+  grid->setRowStretch(0, 1);
+  for (int column = 0; column < 3; ++column)
+    grid->setColumnStretch(column, 1);
+  return page;
+}
+
+}  // namespace ostrogar

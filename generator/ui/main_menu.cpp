@@ -1,0 +1,79 @@
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kMenuHelpContext = 110;
+
+using THandler = void (TGenerator::*)();
+
+struct TItem {
+  const char* name;
+  const char* caption;  // empty: a separator
+  const char* icon = "";
+  THandler handler = nullptr;
+  QKeySequence shortcut = {};
+};
+
+QMenu* BuildMenu(const TPageContext& context, QMenuBar* bar, const char* name,
+                 const QString& caption, std::initializer_list<TItem> items) {
+  auto* menu = new QMenu(caption, bar);
+  menu->setObjectName(QLatin1String(name));
+  menu->menuAction()->setObjectName(QLatin1String(name));
+  SetHelpContext(menu, kMenuHelpContext);
+  for (const TItem& item : items) {
+    QAction* action =
+        *item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+    action->setObjectName(QLatin1String(item.name));
+    if (!item.handler) continue;
+    if (*item.icon) action->setIcon(Icon(QString::fromUtf8(item.icon)));
+    action->setShortcut(item.shortcut);
+    const THandler handler = item.handler;
+    QObject::connect(action, &QAction::triggered, menu,
+                     [&context, handler] { (context.generator.*handler)(); });
+  }
+  bar->addMenu(menu);
+  return menu;
+}
+
+}  // namespace
+
+QMenuBar* BuildMainMenu(const TPageContext& context) {
+  auto* bar = new QMenuBar;
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  SetHelpContext(bar, kMenuHelpContext);
+  using G = TGenerator;
+  BuildMenu(
+      context, bar, "Plik1", QStringLiteral("&Plik"),
+      {
+          {"NowaPosta1", "&Nowa Postać...", "new_character", &G::NowaPosta1Click,
+           QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {"LosujCechy1", "&Losuj Cechy", "dice", &G::LosujCechy1Click},
+          {"N1", ""},
+          {"WczytajPosta1", "Wczytaj P&ostać...", "open", &G::WczytajPosta1Click,
+           QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {"ZapiszPosta1", "Zapi&sz Postać...", "save", &G::ZapiszPosta1Click,
+           QKeySequence(Qt::CTRL | Qt::Key_S)},
+          {"N3", ""},
+          {"Ustawienia1", "Ustawienia...", "settings", &G::Ustawienia1Click},
+          {"Aktualizuj1", "Aktualizuj", "update", &G::Aktualizuj1Click},
+          {"N4", ""},
+          {"Wyjcie1", "Wyjście", "exit", &G::Wyjcie1Click, QKeySequence(Qt::CTRL | Qt::Key_X)},
+      });
+  BuildMenu(context, bar, "Pomoc1", QStringLiteral("Pomo&c"),
+            {
+                {"Pomoc2", "Pomoc", "help", &G::Pomoc2Click},
+                {"N2", ""},
+                {"Oprogramie1", "O programie...", "about", &G::Oprogramie1Click},
+            });
+  return bar;
+}
+
+}  // namespace ostrogar

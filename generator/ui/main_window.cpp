@@ -1,0 +1,171 @@
+#include "generator/ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <utility>
+#include <variant>
+
+#include "generator/app/program_info.h"
+#include "generator/ui/context_help.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr QSize kDesignSize(831, 603);
+constexpr int kWindowHelpContext = 20;
+constexpr int kSummaryHelpContext = 40;
+
+struct TPageEntry {
+  QWidget* (*build)(const TPageContext&);
+  const char* caption;
+};
+
+}  // namespace
+
+Tostrog1::Tostrog1(const TWindowServices& services, TStartupArguments arguments, QWidget* parent)
+    : QMainWindow(parent),
+      generator_(services.WithFrame(*this), std::move(arguments)),
+      view_(generator_.Sheet()),
+      context_{generator_, view_} {
+  setObjectName(QStringLiteral("ostrog1"));
+  setWindowTitle(FromUtf8(kMainWindowCaption));
+  setWindowIcon(Icon(QStringLiteral("ostrogar")));
+  SetHelpContext(this, kWindowHelpContext);
+  BuildWindow();
+  view_.ShowAll();
+  generator_.Sheet().SetObserver(this);
+  generator_.FormCreate();
+  new TContextHelp(this, [this](int number) { generator_.HelpRequested(number); });
+  resize(kDesignSize);
+}
+
+// The controls go before the core they call into does.
+Tostrog1::~Tostrog1() {
+  generator_.Sheet().SetObserver(nullptr);
+  delete takeCentralWidget();
+  delete menuWidget();
+}
+
+void Tostrog1::BuildWindow() {
+  setMenuBar(BuildMainMenu(context_));
+  auto* areas = new QHBoxLayout;
+  areas->setSpacing(4);
+  // A larger window gives its room to the pages on the left; the summary keeps its width.
+  areas->addWidget(BuildLeftPages(), 1);
+  areas->addWidget(BuildRightPages(), 0);
+  panel_ = BuildPanel(context_);
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  layout->addLayout(areas, 1);
+  layout->addWidget(panel_);
+  setCentralWidget(central);
+}
+
+QTabWidget* Tostrog1::BuildLeftPages() {
+  const TPageEntry pages[] = {
+      {&BuildSkillsPage, "Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności 2"},
+      {&BuildInfoPage, "Info"},           {&BuildManeuversPage, "Manewry"},
+      {&BuildMagicPage, "Magia"},         {&BuildPrintPage, "Drukowanie"},
+  };
+  pages_ = new QTabWidget;
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  for (const TPageEntry& page : pages) {
+    pages_->addTab(page.build(context_), QString::fromUtf8(page.caption));
+  }
+  view_.BindPages(pages_);
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0) generator_.PageShown(static_cast<TPage>(index));
+  });
+  return pages_;
+}
+
+QTabWidget* Tostrog1::BuildRightPages() {
+  auto* pages = new QTabWidget;
+  pages->setObjectName(QStringLiteral("PageControl2"));
+  SetHelpContext(pages, kSummaryHelpContext);
+  pages->addTab(BuildSummaryPage(context_), QStringLiteral("Główne"));
+  return pages;
+}
+
+void Tostrog1::FieldChanged(const TFieldId& field) {
+  std::visit([this](auto id) { view_.Show(id); }, field);
+}
+
+// The start actions may open the race dialog; they wait until the window is on the screen.
+void Tostrog1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (std::exchange(shownBefore_, true)) return;
+  QMetaObject::invokeMethod(this, &Tostrog1::RunStartActions, Qt::QueuedConnection);
+}
+
+void Tostrog1::RunStartActions() {
+  generator_.FormShow();
+  const bool card = generator_.PrintCardLayout();
+  findChild<QRadioButton*>(QLatin1String(card ? "RBKar" : "RBPod"))->setChecked(true);
+}
+
+void Tostrog1::closeEvent(QCloseEvent* event) {
+  if (!generator_.FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  generator_.FormClose();
+  event->accept();
+}
+
+void Tostrog1::ShowMaximized() {
+  maximized_ = true;
+  showMaximized();
+  FitMaximizedToScreen();
+}
+
+// Also where no window manager maximises the window, it gets the whole screen; without the
+// panel it can be narrower than its design width.
+void Tostrog1::FitMaximizedToScreen() {
+  const QScreen* display = screen();
+  if (!maximized_ || !display) return;
+  centralWidget()->layout()->invalidate();
+  layout()->invalidate();
+  layout()->activate();  // the smaller minimum of a window without the panel holds at once
+  setGeometry(display->availableGeometry());
+}
+
+void Tostrog1::ShowNormal() {
+  maximized_ = false;
+  showNormal();
+  resize(kDesignSize.expandedTo(minimumSizeHint()));
+}
+
+void Tostrog1::SetPanelVisible(bool visible) {
+  panel_->setVisible(visible);
+  FitMaximizedToScreen();
+}
+
+void Tostrog1::MoveLeftTo(int x) {
+  move(x, y());
+}
+
+void Tostrog1::MoveTopTo(int y) {
+  move(x(), y);
+}
+
+int Tostrog1::Left() const {
+  return x();
+}
+
+int Tostrog1::Top() const {
+  return y();
+}
+
+void Tostrog1::RequestClose() {
+  close();
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "generator/app/generator.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/sheet_view.h"
+#include "generator/ui/window_services.h"
+
+class QTabWidget;
+
+namespace ostrogar {
+
+// The main window: the whole working surface of the program. It owns the core, shows the
+// character sheet and hands every event of its controls to the core.
+class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWindowFrame {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs the core's creation step.
+  Tostrog1(const TWindowServices& services, TStartupArguments arguments, QWidget* parent = nullptr);
+  ~Tostrog1() override;
+
+  TGenerator& Generator() { return generator_; }
+
+  // The frame as the start-up and shutdown steps see it.
+  void ShowMaximized() override;
+  void ShowNormal() override;
+  void SetPanelVisible(bool visible) override;
+  void MoveLeftTo(int x) override;
+  void MoveTopTo(int y) override;
+  int Left() const override;
+  int Top() const override;
+  void RequestClose() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FieldChanged(const TFieldId& field) override;
+  void BuildWindow();
+  QTabWidget* BuildLeftPages();
+  QTabWidget* BuildRightPages();
+  void RunStartActions();
+  void FitMaximizedToScreen();
+
+  TGenerator generator_;
+  TSheetView view_;
+  TPageContext context_;
+  QTabWidget* pages_ = nullptr;
+  QWidget* panel_ = nullptr;
+  bool shownBefore_ = false;
+  bool maximized_ = false;  // asked for by the start-up step; a window manager may not do it
+};
+
+}  // namespace ostrogar

@@ -1,0 +1,90 @@
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "generator/ui/field_names.h"
+#include "generator/ui/field_widgets.h"
+#include "generator/ui/maneuver_check_list.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kManeuversHelpContext = 80;
+
+TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId list) {
+  auto* checkList = new TManeuverCheckList;
+  checkList->setObjectName(ObjectName(list));
+  checkList->setToolTip(
+      QStringLiteral("Nazwa Manweru [minimalny poziom umiejętności/podstawowy wydatek PW]"));
+  QObject::connect(checkList, &TManeuverCheckList::checkToggled, checkList,
+                   [&context, list](int item, bool checked) {
+                     context.Handle(list, [&](TGenerator& core) {
+                       core.ManeuverClickCheck(list, static_cast<std::size_t>(item), checked);
+                     });
+                   });
+  context.view.Bind(list, checkList);
+  return checkList;
+}
+
+QVBoxLayout* Captioned(const QString& caption, QWidget* control) {
+  auto* label = MakeLabel(caption, true);
+  label->setBuddy(control);
+  auto* box = new QVBoxLayout;
+  box->setSpacing(2);
+  box->addWidget(label);
+  box->addWidget(control, 1);
+  return box;
+}
+
+// "Manewry" with the points assigned to maneuvers, centred between the four lists.
+QHBoxLayout* ManeuverPoints(const TPageContext& context) {
+  QLineEdit* points = MakeTextEdit(context, TTextField::Eman2);
+  points->setToolTip(QStringLiteral("Ilość punktów przeznaczonych na manewry"));
+  points->setAlignment(Qt::AlignCenter);
+  FitToCharacters(points, 4);
+  auto* label = MakeLabel(QStringLiteral("&Manewry"), true);
+  label->setBuddy(points);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(label);
+  row->addWidget(points);
+  row->addStretch();
+  return row;
+}
+
+}  // namespace
+
+QWidget* BuildManeuversPage(const TPageContext& context) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabManewry"));
+  page->setToolTip(QStringLiteral("Pole wykupu manewrów"));
+  SetHelpContext(page, kManeuversHelpContext);
+
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(10, 8, 10, 10);
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(6);
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Wręcz"),
+                            MakeCheckList(context, TManeuverListId::LMan_ww)),
+                  0, 0);
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Bronią"),
+                            MakeCheckList(context, TManeuverListId::LMan_wb)),
+                  0, 1);
+  grid->addLayout(ManeuverPoints(context), 1, 0, 1, 2);
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Strzelania"),
+                            MakeCheckList(context, TManeuverListId::LMan_ws)),
+                  2, 0);
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Rzucania"),
+                            MakeCheckList(context, TManeuverListId::LMan_wr)),
+                  2, 1);
+  grid->setRowStretch(0, 1);
+  grid->setRowStretch(2, 1);
+  return page;
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,39 @@
+#include "generator/ui/memo_edit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include "generator/ui/cp1250_validator.h"
+
+namespace ostrogar {
+
+TMemoEdit::TMemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+}
+
+void TMemoEdit::keyPressEvent(QKeyEvent* event) {
+  if (!event->text().isEmpty() && !FitsCp1250(event->text())) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemoEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (FitsCp1250(event->commitString())) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(KeepCp1250(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void TMemoEdit::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  insertPlainText(KeepCp1250(source->text()));
+}
+
+}  // namespace ostrogar

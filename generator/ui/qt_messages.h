@@ -1,0 +1,14 @@
+#pragma once
+
+#include "generator/platform/messages.h"
+
+namespace ostrogar {
+
+// Message boxes over the active window, titled with the application's name.
+class TQtMessages final : public IMessages {
+ public:
+  void ShowInformation(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
+};
+
+}  // namespace ostrogar

@@ -1,0 +1,98 @@
+#include "generator/ui/race_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "generator/rules/race_templates.h"
+#include "generator/ui/cp1250_validator.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+QComboBox* MakeRaceBox() {
+  auto* races = new QComboBox;
+  races->setObjectName(QStringLiteral("wrasy"));
+  races->setEditable(true);
+  races->setInsertPolicy(QComboBox::NoInsert);
+  races->setCompleter(nullptr);  // a typed text stays exactly as typed
+  races->lineEdit()->setValidator(new TCp1250Validator(races));
+  for (int i = 0; i < kRaceEntryCount; ++i)
+    races->addItem(FromUtf8(RaceEntry(i)));
+  races->setFixedWidth(265);
+  races->setMaxVisibleItems(kRaceEntryCount);
+  return races;
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
+  auto* button = new QPushButton(Icon(icon), caption);
+  button->setObjectName(QLatin1String(name));
+  button->setMinimumWidth(88);
+  return button;
+}
+
+}  // namespace
+
+TFrasa::TFrasa(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      races_(MakeRaceBox()),
+      allowAbove4_(new QCheckBox(QStringLiteral("Zezwalaj na wartości powyżej 4"))) {
+  setObjectName(QStringLiteral("Frasa"));
+  setWindowTitle(QStringLiteral("Wybór Rasy"));
+  allowAbove4_->setObjectName(QStringLiteral("CZezwalaj"));
+
+  auto* title = new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"));
+  title->setObjectName(QStringLiteral("Label1"));
+  title->setAlignment(Qt::AlignCenter);
+  auto* ok = MakeButton("BitBtn1", QStringLiteral("OK"), QStringLiteral("ok"));
+  auto* cancel = MakeButton("BitBtn2", QStringLiteral("Anuluj"), QStringLiteral("cancel"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 14, 16, 14);
+  layout->setSpacing(10);
+  layout->addWidget(title);
+  layout->addWidget(races_, 0, Qt::AlignHCenter);
+  layout->addWidget(allowAbove4_, 0, Qt::AlignHCenter);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  setFixedSize(298, 160);
+
+  Load(TRaceDialogState{});
+}
+
+TModalResult TFrasa::Run(TRaceDialogState& state) {
+  Load(state);
+  races_->setFocus();
+  const int result = exec();
+  Store(state);
+  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
+}
+
+void TFrasa::Load(const TRaceDialogState& state) {
+  races_->setCurrentIndex(state.itemIndex);
+  races_->setEditText(FromUtf8(state.text));
+  allowAbove4_->setChecked(state.CZezwalaj);
+}
+
+// An entry counts as chosen only while the box still shows exactly its text.
+void TFrasa::Store(TRaceDialogState& state) const {
+  const QString text = races_->currentText();
+  state.itemIndex = races_->findText(text, Qt::MatchExactly);
+  state.text = ToUtf8(text);
+  state.CZezwalaj = allowAbove4_->isChecked();
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,98 @@
+#include "generator/ui/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kSettingsHelpContext = 120;
+
+QCheckBox* MakeOption(const char* name, const QString& caption) {
+  auto* option = new QCheckBox(caption);
+  option->setObjectName(QLatin1String(name));
+  return option;
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
+  auto* button = new QPushButton(Icon(icon), caption);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setMinimumWidth(88);
+  return button;
+}
+
+}  // namespace
+
+Tustaw::Tustaw(QWidget* parent)
+    : QDialog(parent),
+      remember_(MakeOption("zap", QStringLiteral("Zapamiętuj stan programu"))),
+      offerRace_(
+          MakeOption("pok", QStringLiteral("Pokazuj okienko 'Wybór rasy' po starcie programu"))),
+      update_(MakeOption("akt", QStringLiteral("Włącz aktualizacje automatyczną"))) {
+  setObjectName(QStringLiteral("ustaw"));
+  setWindowTitle(QStringLiteral("Ustawienia"));
+  SetHelpContext(this, kSettingsHelpContext);
+
+  auto* heading = MakeLabel(QStringLiteral("Opcje programu:"), true);
+  heading->setObjectName(QStringLiteral("Label1"));
+  auto* save = MakeButton("Button1", QStringLiteral("Zapisz"), QStringLiteral("save"));
+  auto* cancel = MakeButton("Button2", QStringLiteral("Anuluj"), QStringLiteral("cancel"));
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* options = new QVBoxLayout;
+  options->setContentsMargins(12, 0, 0, 0);
+  options->setSpacing(8);
+  for (QCheckBox* option : {remember_, offerRace_, update_})
+    options->addWidget(option);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 14, 16, 14);
+  layout->setSpacing(10);
+  layout->addWidget(heading);
+  layout->addLayout(options);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  setFixedSize(392, 182);
+}
+
+TModalResult Tustaw::Run(TSettingsDialogState& state) {
+  Load(state);
+  const int result = exec();
+  Store(state);
+  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
+}
+
+void Tustaw::Load(const TSettingsDialogState& state) {
+  remember_->setChecked(state.zap);
+  offerRace_->setChecked(state.pok);
+  update_->setChecked(state.akt);
+}
+
+void Tustaw::Store(TSettingsDialogState& state) const {
+  state = {remember_->isChecked(), offerRace_->isChecked(), update_->isChecked()};
+}
+
+void Tustaw::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace ostrogar

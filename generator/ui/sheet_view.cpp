@@ -1,0 +1,165 @@
+#include "generator/ui/sheet_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "generator/ui/maneuver_check_list.h"
+#include "generator/ui/memo_edit.h"
+#include "generator/ui/trait_row.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+std::size_t TraitSlot(TTraitId trait) {
+  return static_cast<std::size_t>(Position(trait) - 1);
+}
+
+QStringList ToStringList(const std::vector<std::string>& lines) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(lines.size()));
+  for (const auto& line : lines)
+    list.append(FromUtf8(line));
+  return list;
+}
+
+// Setting the text only when it differs keeps the cursor where the user is typing.
+void ShowLineEdit(QLineEdit* edit, const TTextState& state) {
+  const QString text = FromUtf8(state.text);
+  if (edit->text() != text) {
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+  }
+  ShowRed(edit, state.red);
+  edit->setEnabled(state.enabled);
+  ShowButtonFace(edit, state.buttonFace);
+  edit->setVisible(state.visible);
+}
+
+void ShowTextWidget(QWidget* widget, const TTextState& state) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    ShowLineEdit(edit, state);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(FromUtf8(state.text));
+    ShowRed(label, state.red);
+    label->setVisible(state.visible);
+  } else if (auto* picker = qobject_cast<QComboBox*>(widget)) {
+    const QString text = FromUtf8(state.text);
+    if (picker->currentText() == text) return;
+    const QSignalBlocker blocker(picker);
+    picker->setEditText(text);
+  }
+}
+
+void ShowNames(QListWidget* list, const TLinesState& state) {
+  const QStringList names = ToStringList(state.lines);
+  bool same = list->count() == names.size();
+  for (int i = 0; same && i < list->count(); ++i)
+    same = list->item(i)->text() == names[i];
+  if (!same) {
+    const int selected = list->currentRow();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(names);
+    list->setCurrentRow(std::min(selected, static_cast<int>(list->count()) - 1));
+  }
+  ShowRed(list, state.red);
+}
+
+void ShowMemo(TMemoEdit* memo, const TLinesState& state) {
+  const QString text = ToStringList(state.lines).join(QLatin1Char('\n'));
+  if (memo->toPlainText() == text) return;
+  const QSignalBlocker blocker(memo);
+  memo->setPlainText(text);
+}
+
+}  // namespace
+
+void TSheetView::Bind(TTraitId trait, TTraitRow* row) {
+  traits_[TraitSlot(trait)] = row;
+}
+
+void TSheetView::Bind(TTextField field, QWidget* widget) {
+  texts_[IndexOf(field)] = widget;
+}
+
+void TSheetView::Bind(TLinesField field, QWidget* widget) {
+  lines_[IndexOf(field)] = widget;
+}
+
+void TSheetView::Bind(TCheckField field, QCheckBox* box) {
+  checks_[IndexOf(field)] = box;
+}
+
+void TSheetView::Bind(TSliderField slider, QScrollBar* bar) {
+  sliders_[IndexOf(slider)] = bar;
+}
+
+void TSheetView::Bind(TManeuverListId list, TManeuverCheckList* checkList) {
+  maneuvers_[IndexOf(list)] = checkList;
+}
+
+void TSheetView::Show(TTraitId trait) {
+  if (TTraitRow* row = traits_[TraitSlot(trait)]) row->Show(sheet_);
+}
+
+void TSheetView::Show(TTextField field) {
+  if (QWidget* widget = texts_[IndexOf(field)]) ShowTextWidget(widget, sheet_.TextState(field));
+}
+
+void TSheetView::Show(TLinesField field) {
+  QWidget* widget = lines_[IndexOf(field)];
+  const TLinesState state{sheet_.Lines(field), sheet_.IsRed(field)};
+  if (auto* memo = qobject_cast<TMemoEdit*>(widget)) ShowMemo(memo, state);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) ShowNames(list, state);
+}
+
+void TSheetView::Show(TCheckField field) {
+  QCheckBox* box = checks_[IndexOf(field)];
+  if (!box) return;
+  const QSignalBlocker blocker(box);
+  box->setChecked(sheet_.IsChecked(field));
+}
+
+void TSheetView::Show(TSliderField slider) {
+  QScrollBar* bar = sliders_[IndexOf(slider)];
+  if (!bar) return;
+  const QSignalBlocker blocker(bar);
+  bar->setValue(sheet_.SliderPosition(slider));
+}
+
+void TSheetView::Show(TManeuverListId list) {
+  if (TManeuverCheckList* checkList = maneuvers_[IndexOf(list)]) {
+    checkList->Show(sheet_.Maneuvers(list));
+  }
+}
+
+void TSheetView::Show(TPage page) {
+  if (pages_) pages_->setCurrentIndex(static_cast<int>(page));
+}
+
+void TSheetView::ShowAll() {
+  for (TTraitId trait : RatedValues())
+    Show(trait);
+  for (int i = 0; i < kTextFieldCount; ++i)
+    Show(static_cast<TTextField>(i));
+  for (int i = 0; i < kLinesFieldCount; ++i)
+    Show(static_cast<TLinesField>(i));
+  for (int i = 0; i < kCheckFieldCount; ++i)
+    Show(static_cast<TCheckField>(i));
+  for (int i = 0; i < kSliderFieldCount; ++i)
+    Show(static_cast<TSliderField>(i));
+  for (int i = 0; i < kManeuverListCount; ++i)
+    Show(static_cast<TManeuverListId>(i));
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,72 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "generator/model/trait_table.h"
+#include "generator/ui/field_widgets.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/spin_button.h"
+#include "generator/ui/trait_row.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+using T = TTraitId;
+
+constexpr int kSkillsHelpContext = 60;
+constexpr int kSlotsPerGroup = 4;
+
+// A group of four named slots: the name of the skill, its value box and its spin button.
+QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first) {
+  auto* group = new QGroupBox(FromUtf8(TraitInfo(first).label));
+  auto* grid = new QGridLayout(group);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  grid->setColumnStretch(0, 1);
+  for (int i = 0; i < kSlotsPerGroup; ++i) {
+    TTraitRow* row = MakeTraitRow(context, TraitAt(Position(first) + i), page);
+    auto* name = new QLineEdit;
+    name->setToolTip(QStringLiteral("Pole nazwy umiejętnośći"));
+    row->AttachSlotEdit(name);
+    row->ValueBox()->setToolTip(kTraitHint);
+    row->Spinner()->setToolTip(kTraitHint);
+    grid->addWidget(name, i, 0);
+    grid->addLayout(ValueWithSpinner(row), i, 1);
+  }
+  return group;
+}
+
+}  // namespace
+
+QWidget* BuildSlotSkillsPage(const TPageContext& context) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabUmiej2"));
+  page->setToolTip(QStringLiteral("Pole edycji umiejętności"));
+  SetHelpContext(page, kSkillsHelpContext);
+
+  // Built in reading order, which is also the order of the Tab key.
+  QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1);
+  QGroupBox* craft = BuildGroup(context, page, T::Rzemioslo1);
+  QGroupBox* art = BuildGroup(context, page, T::Sztuka1);
+  QGroupBox* performance = BuildGroup(context, page, T::Wystepy1);
+  QGroupBox* own = BuildGroup(context, page, T::Wlasna1);
+  art->setToolTip(QStringLiteral("POle nazwy umiejętnośći"));
+
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(10);
+  grid->addWidget(knowledge, 0, 0, 1, 2);
+  grid->addWidget(craft, 0, 2, 1, 2);
+  grid->addWidget(art, 1, 0, 1, 2);
+  grid->addWidget(performance, 1, 2, 1, 2);
+  grid->addWidget(own, 2, 1, 1, 2);
+  for (int column = 0; column < 4; ++column)
+    grid->setColumnStretch(column, 1);
+  grid->setRowStretch(3, 1);
+  return page;
+}
+
+}  // namespace ostrogar

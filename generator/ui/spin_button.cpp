@@ -1,0 +1,103 @@
+#include "generator/ui/spin_button.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTimerEvent>
+
+namespace ostrogar {
+namespace {
+
+constexpr int kFirstRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 90;
+constexpr int kWidth = 13;
+
+}  // namespace
+
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
+  // The value box beside it takes the keyboard; the arrows are for the mouse.
+  setFocusPolicy(Qt::NoFocus);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+QSize TSpinButton::sizeHint() const {
+  return {kWidth, 20};
+}
+
+QSize TSpinButton::minimumSizeHint() const {
+  return {kWidth, 12};
+}
+
+QRect TSpinButton::ArrowRect(TArrow arrow) const {
+  const int half = height() / 2;
+  if (arrow == TArrow::Up) return {0, 0, width(), half};
+  return {0, half, width(), height() - half};
+}
+
+void TSpinButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintArrow(painter, TArrow::Up);
+  PaintArrow(painter, TArrow::Down);
+}
+
+void TSpinButton::PaintArrow(QPainter& painter, TArrow arrow) {
+  QStyleOptionButton button;
+  button.initFrom(this);
+  button.rect = ArrowRect(arrow);
+  button.state |= pressed_ == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
+  style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
+
+  QStyleOption indicator;
+  indicator.initFrom(this);
+  indicator.rect = button.rect.adjusted(3, 1, -3, -1);
+  const auto primitive =
+      arrow == TArrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
+  style()->drawPrimitive(primitive, &indicator, &painter, this);
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || pressed_ != TArrow::None) {
+    event->ignore();
+    return;
+  }
+  pressed_ =
+      ArrowRect(TArrow::Up).contains(event->position().toPoint()) ? TArrow::Up : TArrow::Down;
+  update();
+  repeat_.start(kFirstRepeatDelayMs, this);
+  emit stepRequested(pressed_ == TArrow::Up);
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || pressed_ == TArrow::None) {
+    event->ignore();
+    return;
+  }
+  FinishPress();
+}
+
+void TSpinButton::FinishPress() {
+  repeat_.stop();
+  pressed_ = TArrow::None;
+  update();
+  emit released();
+}
+
+void TSpinButton::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != repeat_.timerId()) {
+    QWidget::timerEvent(event);
+    return;
+  }
+  // A message box that opened meanwhile takes the release; the press still has to end.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    FinishPress();
+    return;
+  }
+  repeat_.start(kRepeatIntervalMs, this);
+  // Steps while held only repeat while the pointer stays on the arrow that was pressed.
+  if (ArrowRect(pressed_).contains(mapFromGlobal(QCursor::pos()))) {
+    emit stepRequested(pressed_ == TArrow::Up);
+  }
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,251 @@
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "generator/ui/field_names.h"
+#include "generator/ui/field_widgets.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/pages.h"
+#include "generator/ui/spin_button.h"
+#include "generator/ui/trait_row.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+namespace {
+
+using F = TTextField;
+
+constexpr int kSummaryHelpContext = 40;
+constexpr int kPoolDigits = 3;
+constexpr int kDefenceDigits = 2;  // a one-digit field that must still show 10 to 18 in full
+constexpr int kCounterDigits = 4;  // room for a minus sign when the points run out
+
+struct TPool {
+  F field;
+  const char* caption;
+  const char* hint;
+};
+
+QGridLayout* BuildPools(const TPageContext& context) {
+  const TPool pools[] = {
+      {F::EPM, "Punkty Mocy", "Ilość Puktów Mocy"},
+      {F::EPW, "Punkty Walki", "Ilość Punktów Walki"},
+      {F::EZyw, "Żywotność", "Żywotność postaci"},
+      {F::Eudzw, "Udźwig [kg]", "Udźwig postaci"},
+      {F::Eudzwm, "Udźwig max\n[kg]", "Maksymalny udźwig postaci"},
+      {F::Eszm, "Szyb. marszu\n[km/dzień]", "Szybkość marszu km/8h"},
+      {F::Eszybw, "Szyb. w walce\n[m/rundę]", "Szybkość w walce m/rundę"},
+  };
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  int row = 0;
+  for (const TPool& pool : pools) {
+    QLineEdit* box = MakeFieldBox(context, pool.field, kPoolDigits);
+    box->setToolTip(QString::fromUtf8(pool.hint));
+    grid->addWidget(new QLabel(QString::fromUtf8(pool.caption)), row, 0);
+    grid->addWidget(box, row++, 1, Qt::AlignTop);
+  }
+  return grid;
+}
+
+// "Mod" with the modifier, then the caption of the three defences over their boxes.
+void AddDefence(const TPageContext& context, QGridLayout* grid, int row, const char* caption,
+                F modifier, std::initializer_list<F> defences, const char* names,
+                const char* hint) {
+  grid->addWidget(MakeLabel(QString::fromUtf8(caption)), row, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Mod")), row + 1, 0, 1, 2, Qt::AlignRight);
+  QLineEdit* modifierBox = MakeFieldBox(context, modifier, kDefenceDigits);
+  modifierBox->setToolTip(QString::fromUtf8(hint));
+  grid->addWidget(modifierBox, row + 1, 2);
+  int column = 0;
+  for (F defence : defences) {
+    QLineEdit* box = MakeFieldBox(context, defence, kDefenceDigits);
+    box->setToolTip(QString::fromUtf8(hint));
+    grid->addWidget(box, row + 3, column++);
+  }
+  grid->addWidget(MakeLabel(QString::fromUtf8(names)), row + 2, 0, 1, 3, Qt::AlignHCenter);
+}
+
+QGridLayout* BuildDefences(const TPageContext& context) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(2);
+  grid->addWidget(MakeLabel(QStringLiteral("Obrona"), true), 0, 0, 1, 3, Qt::AlignHCenter);
+  AddDefence(context, grid, 1, "Magiczna", F::MMod, {F::MC, F::MM, F::MZ}, "C/M/Z",
+             "Obrona magiczna");
+  grid->setRowMinimumHeight(5, 8);
+  AddDefence(context, grid, 6, "Fizyczna", F::FMod, {F::FD, F::FB, F::FW}, "D/B/W",
+             "Obrona fizyczna");
+  return grid;
+}
+
+QVBoxLayout* BuildHealth(const TPageContext& context) {
+  auto* boxes = new QHBoxLayout;
+  boxes->setSpacing(3);
+  for (F stage : {F::EZdrowy, F::EPoobijany, F::EPokaleczony, F::EUmierajacy}) {
+    QLineEdit* box = MakeFieldBox(context, stage, kPoolDigits);
+    box->setToolTip(QStringLiteral("Stany zdrowia postaci"));
+    boxes->addWidget(box);
+  }
+  boxes->insertStretch(0);
+  auto* health = new QVBoxLayout;
+  health->setSpacing(2);
+  auto* caption = new QHBoxLayout;
+  caption->addWidget(new QLabel(QStringLiteral("Stadia żyw.")));
+  caption->addStretch();
+  caption->addWidget(new QLabel(QStringLiteral("Zdr/Poob/Pok/Umier")));
+  health->addLayout(caption);
+  health->addLayout(boxes);
+  return health;
+}
+
+// Leaving the box counts like a click: the profession follows whatever state it was left in.
+class TFocusLeft final : public QObject {
+ public:
+  TFocusLeft(const TPageContext& context, QCheckBox* box) : QObject(box), context_(context) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    // Another window taking over (a message box, a menu) is not leaving the box.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    const bool checked = static_cast<QCheckBox*>(watched)->isChecked();
+    context_.Handle(TCheckField::CProfesja,
+                    [&](TGenerator& core) { core.CProfesjaClick(checked); });
+    return false;
+  }
+
+ private:
+  const TPageContext& context_;
+};
+
+QCheckBox* MakeProfessionBox(const TPageContext& context) {
+  auto* box = new QCheckBox;
+  box->setObjectName(ObjectName(TCheckField::CProfesja));
+  box->setToolTip(QStringLiteral("Pole włączające wydruk profesji.archetypu"));
+  QObject::connect(box, &QCheckBox::clicked, box, [&context](bool checked) {
+    context.Handle(TCheckField::CProfesja, [&](TGenerator& core) { core.CProfesjaClick(checked); });
+  });
+  new TFocusLeft(context, box);
+  context.view.Bind(TCheckField::CProfesja, box);
+  return box;
+}
+
+QGridLayout* BuildNames(const TPageContext& context) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  const std::pair<const char*, F> names[] = {
+      {"&Imię:", F::Eimie}, {"R&asa:", F::ERasa}, {"Pro&fesja:", F::EProfesja}};
+  int row = 0;
+  for (const auto& [caption, field] : names) {
+    QLineEdit* edit = MakeTextEdit(context, field);
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row++, 1);
+  }
+  grid->addWidget(MakeProfessionBox(context), 2, 2);
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
+  TTraitRow* budget = MakeTraitRow(context, TTraitId::SPunkty, page, 2);
+  const QString hint = QStringLiteral("Edycja ilości punktów przeznaczonych na tworzenie postaci");
+  budget->ValueBox()->setToolTip(hint);
+  budget->Spinner()->setToolTip(hint);
+  QLineEdit* left = MakeFieldBox(context, F::EPozostalo, kCounterDigits);
+  left->setToolTip(QStringLiteral("Pozostałę do wydania punkty na cechy"));
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(MakeLabel(QStringLiteral("Cechy"), true), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Punkty")), 1, 0);
+  grid->addLayout(ValueWithSpinner(budget), 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Pozostało")), 2, 0);
+  grid->addWidget(left, 2, 1, Qt::AlignLeft);
+  grid->setRowStretch(3, 1);  // level with the headings of the skill points beside it
+  return grid;
+}
+
+QGridLayout* BuildSkillPoints(const TPageContext& context) {
+  QLineEdit* count = MakeFieldBox(context, F::EIloscU, kCounterDigits);
+  count->setToolTip(QStringLiteral("Ilość możliwych jeszcze do nauczenia umiejętności"));
+  QLineEdit* points = MakeFieldBox(context, F::EUmiejetnosci, kCounterDigits);
+  points->setToolTip(
+      QStringLiteral("Ilość pozostałych jeszcze do wydania punktów na umiejętności"));
+  QLabel* plus = MakeFieldLabel(context, F::Lplus);
+  QLabel* bonus = MakeFieldLabel(context, F::LPunc);
+  // The bonus of a human comes and goes with the race; it stands under the skill points and
+  // keeps its place while hidden, so nothing moves when it appears.
+  auto* bonusRow = new QHBoxLayout;
+  bonusRow->setSpacing(3);
+  bonusRow->addStretch();
+  for (QLabel* label : {plus, bonus}) {
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    bonusRow->addWidget(label);
+  }
+  bonusRow->addStretch();
+  bonus->setToolTip(QStringLiteral("Dodatkowe punkty na umiejętności wrodzone"));
+  auto* hiddenCount = new QLabel;
+  hiddenCount->setObjectName(QStringLiteral("Ilosc_um"));
+  hiddenCount->hide();
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(MakeLabel(QStringLiteral("Umiejętności"), true), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Ilość")), 1, 0);
+  grid->addWidget(count, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Punkty")), 2, 0);
+  grid->addWidget(points, 2, 1);
+  grid->addLayout(bonusRow, 3, 1);
+  grid->addWidget(hiddenCount, 4, 0);
+  grid->setRowStretch(5, 1);
+  return grid;
+}
+
+}  // namespace
+
+QWidget* BuildSummaryPage(const TPageContext& context) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheet4"));
+  SetHelpContext(page, kSummaryHelpContext);
+
+  auto* values = new QHBoxLayout;
+  values->setSpacing(8);
+  values->addLayout(BuildPools(context));
+  values->addStretch();
+  values->addLayout(BuildDefences(context));
+  auto* points = new QHBoxLayout;
+  points->setSpacing(10);
+  points->addLayout(BuildAttributePoints(context, page));
+  points->addStretch();
+  points->addLayout(BuildSkillPoints(context));
+
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(5);
+  layout->addLayout(values);
+  layout->addLayout(BuildHealth(context));
+  layout->addWidget(MakeRule());
+  layout->addLayout(BuildNames(context));
+  layout->addWidget(MakeRule());
+  layout->addLayout(points);
+  layout->addStretch();
+  return page;
+}
+
+}  // namespace ostrogar

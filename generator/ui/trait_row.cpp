@@ -1,0 +1,64 @@
+#include "generator/ui/trait_row.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "generator/model/trait_table.h"
+#include "generator/ui/cp1250_validator.h"
+#include "generator/ui/page_context.h"
+#include "generator/ui/spin_button.h"
+#include "generator/ui/widgets.h"
+
+namespace ostrogar {
+
+TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      trait_(trait),
+      value_(MakeNumberBox(FromUtf8(TraitInfo(trait).valueEdit), digits)),
+      spinner_(new TSpinButton) {
+  spinner_->setObjectName(FromUtf8(TraitInfo(trait).spinner));
+  // The value box takes the keyboard so that the arrow keys can step the value.
+  value_->setFocusPolicy(Qt::StrongFocus);
+  value_->installEventFilter(this);
+  connect(spinner_, &TSpinButton::stepRequested, this, &TTraitRow::Step);
+  connect(spinner_, &TSpinButton::released, this, [this] {
+    context_.Handle(trait_, [this](TGenerator& core) { core.ReleaseSpinner(trait_); });
+  });
+}
+
+void TTraitRow::AttachSlotEdit(QLineEdit* edit) {
+  slotEdit_ = edit;
+  slotEdit_->setObjectName(FromUtf8(TraitInfo(trait_).slotEdit));
+  slotEdit_->setValidator(new TCp1250Validator(slotEdit_));
+  connect(slotEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    context_.Handle(trait_, [&](TGenerator& core) { core.EditSlotName(trait_, ToUtf8(text)); });
+  });
+}
+
+void TTraitRow::Step(bool up) {
+  const auto direction = up ? TStepDirection::StepUp : TStepDirection::StepDown;
+  context_.Handle(trait_, [&](TGenerator& core) { core.StepTrait(trait_, direction); });
+}
+
+void TTraitRow::Show(const TCharacterSheet& sheet) {
+  value_->setText(QString::number(sheet.TraitValue(trait_)));
+  if (!slotEdit_) return;
+  const QString name = FromUtf8(sheet.SlotName(trait_));
+  if (slotEdit_->text() == name) return;  // keeps the cursor where the user is typing
+  const QSignalBlocker blocker(slotEdit_);
+  slotEdit_->setText(name);
+}
+
+// The arrow keys step the value like the arrows of the spin button, but a key has no release:
+// the values that follow a release wait for the next one.
+bool TTraitRow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != value_ || event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+  Step(key == Qt::Key_Up);
+  return true;
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include "generator/model/character_sheet.h"
+
+class QLineEdit;
+
+namespace ostrogar {
+
+struct TPageContext;
+class TSpinButton;
+
+// The controls of one rated value: its read-only value box and its spin button, and for a
+// named-slot skill the edit of the slot's name. The label is the page's business.
+class TTraitRow final : public QObject {
+  Q_OBJECT
+
+ public:
+  TTraitRow(const TPageContext& context, TTraitId trait, int digits, QObject* parent);
+
+  TTraitId Trait() const { return trait_; }
+  QLineEdit* ValueBox() const { return value_; }
+  TSpinButton* Spinner() const { return spinner_; }
+  QLineEdit* SlotEdit() const { return slotEdit_; }
+  void AttachSlotEdit(QLineEdit* edit);
+
+  void Show(const TCharacterSheet& sheet);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Step(bool up);
+
+  const TPageContext& context_;
+  TTraitId trait_;
+  QLineEdit* value_;
+  TSpinButton* spinner_;
+  QLineEdit* slotEdit_ = nullptr;
+};
+
+}  // namespace ostrogar

@@ -1,0 +1,95 @@
+#include "generator/ui/widgets.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyle>
+
+namespace ostrogar {
+namespace {
+
+const QColor kNegativeColour(200, 0, 0);
+
+// Labels draw their text in the window-text role, edits and lists in the text role.
+QPalette::ColorRole TextRoleOf(const QWidget* widget) {
+  return qobject_cast<const QLabel*>(widget) ? QPalette::WindowText : QPalette::Text;
+}
+
+void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor* colour) {
+  QPalette palette = widget->palette();
+  const QPalette standard = QApplication::palette(widget);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, role, colour ? *colour : standard.color(group, role));
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+  return text.toStdString();
+}
+
+void SetHelpContext(QObject* object, int contextNumber) {
+  object->setProperty(kHelpContextProperty, contextNumber);
+}
+
+QIcon Icon(const QString& name) {
+  return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QLabel* MakeLabel(const QString& text, bool bold) {
+  auto* label = new QLabel(text);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+QFrame* MakeRule() {
+  auto* rule = new QFrame;
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  return rule;
+}
+
+QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
+  auto* box = new QLineEdit;
+  box->setObjectName(objectName);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  // Reachable by the mouse for copying, but kept out of the Tab order of the editable fields.
+  box->setFocusPolicy(Qt::ClickFocus);
+  FitToCharacters(box, characters);
+  return box;
+}
+
+void FitToCharacters(QLineEdit* box, int characters) {
+  const int text = box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0')));
+  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+  // A line edit keeps a margin of two pixels beside its text, inside the frame.
+  box->setFixedWidth(text + 2 * frame + 6);
+}
+
+void ShowRed(QWidget* widget, bool red) {
+  SetRoleColour(widget, TextRoleOf(widget), red ? &kNegativeColour : nullptr);
+}
+
+void ShowButtonFace(QLineEdit* edit, bool buttonFace) {
+  if (!buttonFace) {
+    SetRoleColour(edit, QPalette::Base, nullptr);
+    return;
+  }
+  const QColor face = QApplication::palette(edit).color(QPalette::Button);
+  SetRoleColour(edit, QPalette::Base, &face);
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// Small helpers shared by the builders of the window and the dialogs.
+namespace ostrogar {
+
+// The dynamic property that holds a control's help context number.
+inline constexpr char kHelpContextProperty[] = "helpContext";
+
+QString FromUtf8(std::string_view text);
+std::string ToUtf8(const QString& text);
+
+void SetHelpContext(QObject* object, int contextNumber);
+
+// A picture of the program's own icon set, by its file name without extension.
+QIcon Icon(const QString& name);
+
+QLabel* MakeLabel(const QString& text, bool bold = false);
+QFrame* MakeRule();
+
+// A read-only box for a number of the sheet, just wide enough for `characters` characters.
+QLineEdit* MakeNumberBox(const QString& objectName, int characters);
+void FitToCharacters(QLineEdit* box, int characters);
+
+// A counter that has gone negative is drawn red (a label, an edit or a list).
+void ShowRed(QWidget* widget, bool red);
+
+// An edit that cannot be used gets the colour of a button face instead of the window colour.
+void ShowButtonFace(QLineEdit* edit, bool buttonFace);
+
+}  // namespace ostrogar

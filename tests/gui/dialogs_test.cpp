@@ -1,0 +1,122 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "generator/rules/race_templates.h"
+#include "generator/ui/about_dialog.h"
+#include "generator/ui/link_label.h"
+#include "generator/ui/race_dialog.h"
+#include "generator/ui/settings_dialog.h"
+#include "window_fixture.h"
+
+using namespace ostrogar;
+using namespace ostrogar::testing;
+
+class TDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theRaceBoxOffersTheSixteenRaces();
+  void theRaceDialogWritesBackWhatTheUserLeft_data();
+  void theRaceDialogWritesBackWhatTheUserLeft();
+  void enterAcceptsAndEscapeCancelsTheRaceDialog();
+  void enterAndEscapeDoNothingInTheSettings();
+  void theSettingsShowAndKeepTheOptions();
+  void theAboutLinksOpenTheirAddresses();
+};
+
+void TDialogsTest::theRaceBoxOffersTheSixteenRaces() {
+  TFrasa race;
+  auto* races = race.findChild<QComboBox*>(QStringLiteral("wrasy"));
+  QCOMPARE(races->count(), kRaceEntryCount);
+  for (int i = 0; i < kRaceEntryCount; ++i) {
+    QCOMPARE(races->itemText(i).toStdString(), std::string(RaceEntry(i)));
+  }
+  QVERIFY(races->isEditable());
+  QVERIFY(!races->completer());
+}
+
+void TDialogsTest::theRaceDialogWritesBackWhatTheUserLeft_data() {
+  QTest::addColumn<int>("chosen");  // -1: the text is typed
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("itemIndex");
+  QTest::newRow("an entry") << 5 << QString() << 5;
+  QTest::newRow("a text of one's own") << -1 << QStringLiteral("Troll") << -1;
+  QTest::newRow("an entry typed in full") << -1 << QStringLiteral("Elf") << 2;
+}
+
+void TDialogsTest::theRaceDialogWritesBackWhatTheUserLeft() {
+  QFETCH(int, chosen);
+  QFETCH(QString, typed);
+  QFETCH(int, itemIndex);
+  TFrasa race;
+  race.Load(TRaceDialogState{});
+  auto* races = race.findChild<QComboBox*>(QStringLiteral("wrasy"));
+  if (chosen >= 0) races->setCurrentIndex(chosen);
+  if (!typed.isEmpty()) {
+    races->lineEdit()->selectAll();
+    Type(races->lineEdit(), typed);
+  }
+  race.findChild<QCheckBox*>(QStringLiteral("CZezwalaj"))->click();
+
+  TRaceDialogState state;
+  race.Store(state);
+  QCOMPARE(state.itemIndex, itemIndex);
+  QCOMPARE(QString::fromStdString(state.text), races->currentText());
+  QVERIFY(!state.CZezwalaj);
+}
+
+void TDialogsTest::enterAcceptsAndEscapeCancelsTheRaceDialog() {
+  TFrasa race;
+  auto* races = race.findChild<QComboBox*>(QStringLiteral("wrasy"));
+  race.show();
+  QTest::keyClick(races->lineEdit(), Qt::Key_Return);
+  QVERIFY(!race.isVisible());
+  QCOMPARE(race.result(), int{QDialog::Accepted});
+
+  race.show();
+  QTest::keyClick(races->lineEdit(), Qt::Key_Escape);
+  QVERIFY(!race.isVisible());
+  QCOMPARE(race.result(), int{QDialog::Rejected});
+}
+
+void TDialogsTest::enterAndEscapeDoNothingInTheSettings() {
+  Tustaw settings;
+  settings.show();
+  for (const char* focus : {"zap", "Button1", "Button2"}) {
+    auto* control = settings.findChild<QWidget*>(QLatin1String(focus));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      QTest::keyClick(control, key);
+      QVERIFY2(settings.isVisible(), focus);
+    }
+  }
+}
+
+void TDialogsTest::theSettingsShowAndKeepTheOptions() {
+  Tustaw settings;
+  settings.Load({true, false, true});
+  settings.findChild<QCheckBox*>(QStringLiteral("akt"))->click();
+  TSettingsDialogState state;
+  settings.Store(state);
+  QVERIFY(state.zap);
+  QVERIFY(!state.pok);
+  QVERIFY(!state.akt);
+}
+
+void TDialogsTest::theAboutLinksOpenTheirAddresses() {
+  TWindowFixture fixture;
+  TFoprog about(fixture.Window().Generator(), &fixture.Window());
+  about.show();
+  for (const char* link : {"Label6", "Label10", "Label9"}) {
+    QTest::mouseClick(about.findChild<TLinkLabel*>(QLatin1String(link)), Qt::LeftButton);
+  }
+  QCOMPARE(fixture.urls.opened, (std::vector<std::string>{"mailto:autorzy@ostrogar.example.org",
+                                                          "https://ostrogar.example.org/",
+                                                          "https://tarvenia.example.org/"}));
+  QVERIFY(about.isVisible());
+}
+
+QTEST_MAIN(TDialogsTest)
+#include "dialogs_test.moc"

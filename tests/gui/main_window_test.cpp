@@ -1,0 +1,268 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "generator/ui/maneuver_check_list.h"
+#include "generator/ui/spin_button.h"
+#include "window_fixture.h"
+
+using namespace ostrogar;
+using namespace ostrogar::testing;
+
+namespace {
+
+QString TextOf(const TWindowFixture& fixture, const char* name) {
+  return fixture.Find<QLineEdit>(name)->text();
+}
+
+// A click on one arrow of a spin button: the press steps, the release ends the press.
+void PressArrow(TSpinButton* spinner, bool up) {
+  const QPoint arrow(spinner->width() / 2, up ? 2 : spinner->height() - 3);
+  QTest::mousePress(spinner, Qt::LeftButton, {}, arrow);
+}
+
+void ReleaseArrow(TSpinButton* spinner) {
+  QTest::mouseRelease(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, 2));
+}
+
+void ClickArrow(TSpinButton* spinner, bool up) {
+  PressArrow(spinner, up);
+  ReleaseArrow(spinner);
+}
+
+bool DrawnRed(const QWidget* widget) {
+  return widget->palette().color(QPalette::Text).red() > 150 &&
+         widget->palette().color(QPalette::Text).green() < 60;
+}
+
+using TCount = std::function<int(const TWindowFixture&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TCount)
+
+class TMainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow();
+  void answeringNoToTheCloseQuestionKeepsTheWindowOpen();
+  void anArrowClickStepsAndTheReleaseRecomputes();
+  void aKeyboardStepDoesNotRecompute();
+  void aCounterBelowZeroIsDrawnRed();
+  void menuItemAndButtonReachTheSameHandler_data();
+  void menuItemAndButtonReachTheSameHandler();
+  void editsReachTheCore();
+  void powersAreAddedAndRemovedThroughTheCore();
+  void aRefusedManeuverCheckSnapsBack();
+  void aPageAskedForByTheCoreBecomesCurrent();
+};
+
+void TMainWindowTest::comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow() {
+  TWindowFixture fixture;
+  QCOMPARE(fixture.Window().windowTitle(), QStringLiteral("Ostrogar: Tarvenia Kadrelin 2.5"));
+  QCOMPARE(fixture.dialogs.raceShown, 1);
+  QCOMPARE(TextOf(fixture, "EPozostalo"), QStringLiteral("26"));
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
+
+  fixture.Window().hide();
+  fixture.Window().show();
+  QCoreApplication::processEvents();
+  QCOMPARE(fixture.dialogs.raceShown, 1);  // only the first show runs the start actions
+}
+
+void TMainWindowTest::answeringNoToTheCloseQuestionKeepsTheWindowOpen() {
+  TWindowFixture fixture;
+  fixture.messages.answer = false;
+  QVERIFY(!fixture.Window().close());
+  fixture.Find<QAction>("Wyjcie1")->trigger();
+  QVERIFY(fixture.Window().isVisible());
+  const std::vector<std::string> twice(2, "Czy chcesz zakończyć program?");
+  QCOMPARE(fixture.messages.asked, twice);
+  QVERIFY(fixture.programs.started.empty());  // no shutdown step ran
+
+  fixture.messages.answer = true;
+  QVERIFY(fixture.Window().close());
+  QCOMPARE(fixture.programs.started.size(), std::size_t{1});  // the shutdown step ran
+}
+
+void TMainWindowTest::anArrowClickStepsAndTheReleaseRecomputes() {
+  TWindowFixture fixture;
+  auto* spinner = fixture.Find<TSpinButton>("SKondycja");
+
+  PressArrow(spinner, true);
+  QCOMPARE(TextOf(fixture, "TKondycja"), QStringLiteral("2"));
+  QCOMPARE(TextOf(fixture, "EPozostalo"), QStringLiteral("24"));
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
+  ReleaseArrow(spinner);
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("26"));
+
+  ClickArrow(spinner, false);
+  QCOMPARE(TextOf(fixture, "TKondycja"), QStringLiteral("1"));
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
+}
+
+void TMainWindowTest::aKeyboardStepDoesNotRecompute() {
+  TWindowFixture fixture;
+  auto* value = fixture.Find<QLineEdit>("TKondycja");
+  QTest::keyClick(value, Qt::Key_Up);
+  QTest::keyClick(value, Qt::Key_Up);
+  QCOMPARE(value->text(), QStringLiteral("3"));
+  QCOMPARE(TextOf(fixture, "EPozostalo"), QStringLiteral("21"));
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
+
+  QTest::keyClick(value, Qt::Key_Down);
+  QCOMPARE(value->text(), QStringLiteral("2"));
+  QCOMPARE(fixture.Sheet().TraitValue(TTraitId::Kondycja), 2);
+}
+
+void TMainWindowTest::aCounterBelowZeroIsDrawnRed() {
+  TWindowFixture fixture;
+  auto* left = fixture.Find<QLineEdit>("EPozostalo");
+  // Three attributes raised to 4 cost 3 x 9 = 27 of the 26 points.
+  for (const char* spinner : {"SKondycja", "SSila", "SWola"}) {
+    for (int step = 0; step < 3; ++step)
+      ClickArrow(fixture.Find<TSpinButton>(spinner), true);
+  }
+  QCOMPARE(left->text(), QStringLiteral("-1"));
+  QVERIFY(DrawnRed(left));
+
+  ClickArrow(fixture.Find<TSpinButton>("SWola"), false);
+  QCOMPARE(left->text(), QStringLiteral("3"));
+  QVERIFY(!DrawnRed(left));
+}
+
+void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<TCount>("count");
+  const TCount raceDialogs = [](const TWindowFixture& f) { return f.dialogs.raceShown; };
+  const TCount aboutBoxes = [](const TWindowFixture& f) { return f.dialogs.aboutShown; };
+  const TCount draws = [](const TWindowFixture& f) { return f.random.draws > 0 ? 1 : 0; };
+  const TCount messages = [](const TWindowFixture& f) {
+    return static_cast<int>(f.messages.shown.size());
+  };
+  const TCount updaters = [](const TWindowFixture& f) {
+    return static_cast<int>(f.programs.started.size());
+  };
+  QTest::newRow("new character") << "NowaPosta1"
+                                 << "BitBtn1" << raceDialogs;
+  QTest::newRow("roll") << "LosujCechy1"
+                        << "BLosujCechy" << draws;
+  QTest::newRow("save") << "ZapiszPosta1"
+                        << "BitBtn2" << messages;
+  QTest::newRow("load") << "WczytajPosta1"
+                        << "BitBtn3" << messages;
+  QTest::newRow("update") << "Aktualizuj1"
+                          << "BitBtn6" << updaters;
+  QTest::newRow("about") << "Oprogramie1"
+                         << "BitBtn4" << aboutBoxes;
+}
+
+void TMainWindowTest::menuItemAndButtonReachTheSameHandler() {
+  QFETCH(QString, item);
+  QFETCH(QString, button);
+  QFETCH(TCount, count);
+  TWindowFixture byMenu;
+  TWindowFixture byButton;
+  const int before = count(byMenu);
+  QCOMPARE(count(byButton), before);
+
+  byMenu.Find<QAction>(item.toLatin1().constData())->trigger();
+  QTest::mouseClick(byButton.Find<QAbstractButton>(button.toLatin1().constData()), Qt::LeftButton);
+  QVERIFY(count(byMenu) > before);
+  QCOMPARE(count(byButton), count(byMenu));
+  QCOMPARE(byButton.messages.shown, byMenu.messages.shown);
+}
+
+void TMainWindowTest::editsReachTheCore() {
+  TWindowFixture fixture;
+  auto* name = fixture.Find<QLineEdit>("Eimie");
+  name->clear();
+  Type(name, QStringLiteral("Łucja"));
+  QCOMPARE(fixture.Sheet().Text(TTextField::Eimie), std::string("Łucja"));
+
+  auto* slot = fixture.Find<QLineEdit>("EWiedza2");
+  Type(slot, QStringLiteral("smoki"));
+  QCOMPARE(fixture.Sheet().SlotName(TTraitId::Wiedza2), std::string("smoki"));
+
+  auto* notes = fixture.Find<QWidget>("MWypos");
+  QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(notes, Qt::Key_Return);
+  Type(notes, QStringLiteral("lina"));
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::MWypos), (std::vector<std::string>{"Brak", "lina"}));
+
+  auto* profession = fixture.Find<QCheckBox>("CProfesja");
+  QVERIFY(!fixture.Find<QLineEdit>("EProfesja")->isEnabled());
+  QTest::mouseClick(profession, Qt::LeftButton);
+  QVERIFY(fixture.Sheet().IsChecked(TCheckField::CProfesja));
+  QVERIFY(fixture.Find<QLineEdit>("EProfesja")->isEnabled());
+}
+
+void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
+  TWindowFixture fixture;
+  fixture.Find<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(TPage::TabMagia));
+  auto* picker = fixture.Find<QComboBox>("LCzary");
+  auto* spells = fixture.Find<QListWidget>("Mczary");
+  picker->setCurrentIndex(picker->findText(QStringLiteral("Knebel [30/5/0]")));
+  QTest::mouseClick(fixture.Find<QPushButton>("GczarD"), Qt::LeftButton);
+  picker->lineEdit()->selectAll();
+  Type(picker->lineEdit(), QStringLiteral("Własny czar"));
+  QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary),
+           (std::vector<std::string>{"Knebel", "Własny czar"}));
+  QCOMPARE(spells->count(), 2);
+  QCOMPARE(picker->currentText(), QStringLiteral("Czar"));
+  QVERIFY(DrawnRed(spells));  // two spells known with Magia at 0
+
+  spells->setCurrentRow(0);
+  QTest::keyClick(spells, Qt::Key_Delete);
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary), std::vector<std::string>{"Własny czar"});
+  spells->clearSelection();
+  QTest::mouseClick(fixture.Find<QPushButton>("GczarU"), Qt::LeftButton);
+  QCOMPARE(spells->count(), 1);  // nothing selected, nothing removed
+
+  QTest::mouseClick(fixture.Find<QCheckBox>("ZC"), Qt::LeftButton);
+  QVERIFY(!DrawnRed(spells));
+}
+
+void TMainWindowTest::aRefusedManeuverCheckSnapsBack() {
+  TWindowFixture fixture(true);
+  ClickArrow(fixture.Find<TSpinButton>("SWalkawrecz"), true);
+  auto* list = fixture.Find<TManeuverCheckList>("LMan_ww");
+  QCOMPARE(list->count(), 2);
+  QVERIFY(list->item(0)->flags() & Qt::ItemIsEnabled);
+  QVERIFY(!(list->item(1)->flags() & Qt::ItemIsEnabled));  // needs level 3
+
+  list->item(0)->setCheckState(Qt::Checked);
+  QCOMPARE(TextOf(fixture, "EMan1"), QStringLiteral("2"));
+  QCOMPARE(TextOf(fixture, "Eman2"), QStringLiteral("2"));
+  QCOMPARE(TextOf(fixture, "EUmiejetnosci"), QStringLiteral("19"));
+
+  auto* spent = fixture.Find<QLineEdit>("EMan1");
+  spent->selectAll();
+  Type(spent, QStringLiteral("abc"));
+  list->item(0)->setCheckState(Qt::Unchecked);
+  QCOMPARE(fixture.messages.shown.back(),
+           std::string("'abc' nie jest poprawną wartością całkowitą"));
+  QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+  QCOMPARE(TextOf(fixture, "EUmiejetnosci"), QStringLiteral("19"));
+}
+
+void TMainWindowTest::aPageAskedForByTheCoreBecomesCurrent() {
+  TWindowFixture fixture;
+  fixture.Sheet().ShowPage(TPage::TabManewry);
+  QCOMPARE(fixture.Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
+           QStringLiteral("TabManewry"));
+}
+
+QTEST_MAIN(TMainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,45 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+
+namespace ostrogar::testing {
+
+void WriteManeuverCatalogue(const QDir& folder) {
+  QFile file(folder.filePath(QStringLiteral("manewry.dat")));
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the maneuver catalogue");
+  for (const char* section : {"Walka wrecz", "Walka bronia", "Strzelanie", "Rzucanie"}) {
+    file.write(section);
+    file.write("\r\n2\r\nFinta\r\n2\r\n1\r\nCios mistrza\r\n4\r\n3\r\n");
+  }
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (const char32_t codePoint : text.toUcs4()) {
+    const QString character = QString::fromUcs4(&codePoint, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+TWindowFixture::TWindowFixture(bool maneuvers) {
+  if (maneuvers) WriteManeuverCatalogue(QDir(folder_.path()));
+  const TWindowServices services{messages, dialogs, settings, fileTypes, programs,
+                                 urls,     clock,   screen,   random,    help};
+  TStartupArguments arguments;
+  arguments.programPath = QDir(folder_.path()).filePath(QStringLiteral("ostrogar")).toStdString();
+  window_ = std::make_unique<Tostrog1>(services, arguments);
+  window_->show();
+  QCoreApplication::processEvents();  // the start actions wait for the first show
+}
+
+// Leaving a test never asks the close question of the program.
+TWindowFixture::~TWindowFixture() {
+  window_->hide();
+}
+
+}  // namespace ostrogar::testing

@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
   using namespace ostrogar;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
-  QApplication::setApplicationDisplayName(FromUtf8(kApplicationTitle));
+  // The program's title goes into its message boxes rather than into the display name, which
+  // the desktop would append to every window caption.
   QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));
 
   TQtMessages messages;

@@ -61,6 +61,7 @@ TFoprog::TFoprog(TGenerator& generator, QWidget* parent)
   layout->addWidget(MakeFacts(generator));
   layout->addLayout(right, 1);
   setFixedSize(414, 236);
+  ok->setFocus();  // Enter closes the box rather than following the first link
 }
 
 QWidget* TFoprog::MakeFacts(TGenerator& generator) {

@@ -4,18 +4,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "generator/app/program_info.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
 
 void TQtMessages::ShowInformation(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+  QMessageBox box(QMessageBox::Information, FromUtf8(kApplicationTitle),
                   FromUtf8(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
 bool TQtMessages::AskYesNo(const std::string& question) {
-  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+  QMessageBox box(QMessageBox::Question, FromUtf8(kApplicationTitle),
                   FromUtf8(question), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));

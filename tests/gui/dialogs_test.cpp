@@ -2,11 +2,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "generator/rules/race_templates.h"
 #include "generator/ui/about_dialog.h"
 #include "generator/ui/link_label.h"
+#include "generator/ui/qt_dialogs.h"
 #include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
 #include "window_fixture.h"
@@ -25,6 +27,8 @@ class TDialogsTest : public QObject {
   void enterAndEscapeDoNothingInTheSettings();
   void theSettingsShowAndKeepTheOptions();
   void theAboutLinksOpenTheirAddresses();
+  void enterClosesTheAboutBoxWithoutFollowingALink();
+  void okInTheRaceDialogResetsTheSheetAndAnulujDoesNot();
 };
 
 void TDialogsTest::theRaceBoxOffersTheSixteenRaces() {
@@ -116,6 +120,51 @@ void TDialogsTest::theAboutLinksOpenTheirAddresses() {
                                                           "https://ostrogar.example.org/",
                                                           "https://tarvenia.example.org/"}));
   QVERIFY(about.isVisible());
+}
+
+void TDialogsTest::enterClosesTheAboutBoxWithoutFollowingALink() {
+  TWindowFixture fixture;
+  TFoprog about(fixture.Window().Generator(), &fixture.Window());
+  about.show();
+  QWidget* focused = about.focusWidget();
+  QVERIFY(focused);
+  QCOMPARE(focused->objectName(), QStringLiteral("BitBtn1"));
+  QTest::keyClick(focused, Qt::Key_Return);
+  QVERIFY(!about.isVisible());
+  QVERIFY(fixture.urls.opened.empty());
+}
+
+// The real race dialog between the core and the user: the button pressed decides.
+void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
+  TFakeServices fakes;
+  TQtDialogs qtDialogs;
+  const TServices services{fakes.messages, qtDialogs, fakes.settings, fakes.fileTypes,
+                           fakes.programs, fakes.urls, fakes.clock,   fakes.screen,
+                           fakes.random,   fakes.help, fakes.frame};
+  TGenerator generator(services, {"/nowhere/ostrogar", ""});
+  generator.FormCreate();
+  TFoprog about(generator);
+  TFrasa race;
+  Tustaw options;
+  qtDialogs.Attach(about, race, options);
+  const auto choose = [&race](int entry, const char* button) {
+    QTimer::singleShot(0, &race, [&race, entry, button] {
+      race.findChild<QComboBox*>(QStringLiteral("wrasy"))->setCurrentIndex(entry);
+      race.findChild<QPushButton*>(QLatin1String(button))->click();
+    });
+  };
+  const TCharacterSheet& sheet = generator.Sheet();
+
+  choose(5, "BitBtn2");
+  generator.BitBtn1Click();
+  QCOMPARE(sheet.Text(TTextField::ERasa), std::string("Czysta postać"));
+  QCOMPARE(sheet.TraitValue(TTraitId::Kondycja), 1);
+
+  choose(5, "BitBtn1");
+  generator.BitBtn1Click();
+  QCOMPARE(sheet.Text(TTextField::ERasa), std::string("Krasnolud"));
+  QCOMPARE(sheet.TraitValue(TTraitId::Kondycja), 3);
+  QCOMPARE(sheet.Text(TTextField::EPozostalo), std::string("21"));
 }
 
 QTEST_MAIN(TDialogsTest)

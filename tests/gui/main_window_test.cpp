@@ -80,7 +80,7 @@ void TMainWindowTest::comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow() {
 
 void TMainWindowTest::answeringNoToTheCloseQuestionKeepsTheWindowOpen() {
   TWindowFixture fixture;
-  fixture.messages.answer = false;
+  fixture.messages.answerYes = false;
   QVERIFY(!fixture.Window().close());
   fixture.Find<QAction>("Wyjcie1")->trigger();
   QVERIFY(fixture.Window().isVisible());
@@ -88,7 +88,7 @@ void TMainWindowTest::answeringNoToTheCloseQuestionKeepsTheWindowOpen() {
   QCOMPARE(fixture.messages.asked, twice);
   QVERIFY(fixture.programs.started.empty());  // no shutdown step ran
 
-  fixture.messages.answer = true;
+  fixture.messages.answerYes = true;
   QVERIFY(fixture.Window().close());
   QCOMPARE(fixture.programs.started.size(), std::size_t{1});  // the shutdown step ran
 }
@@ -145,7 +145,7 @@ void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
   QTest::addColumn<TCount>("count");
   const TCount raceDialogs = [](const TWindowFixture& f) { return f.dialogs.raceShown; };
   const TCount aboutBoxes = [](const TWindowFixture& f) { return f.dialogs.aboutShown; };
-  const TCount draws = [](const TWindowFixture& f) { return f.random.draws > 0 ? 1 : 0; };
+  const TCount draws = [](const TWindowFixture& f) { return static_cast<int>(f.random.drawn); };
   const TCount messages = [](const TWindowFixture& f) {
     return static_cast<int>(f.messages.shown.size());
   };

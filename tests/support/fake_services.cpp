@@ -12,11 +12,13 @@ void TFakeMessages::ShowInformation(const std::string& text) {
 
 bool TFakeMessages::AskYesNo(const std::string& question) {
   log_.Add("question " + question);
+  asked.push_back(question);
   return answerYes;
 }
 
 TModalResult TFakeDialogs::ShowRaceDialog(TRaceDialogState& state) {
   log_.Add("race dialog");
+  ++raceShown;
   if (raceChoice) raceChoice(state);
   return raceResult;
 }
@@ -54,13 +56,24 @@ void TFakePrograms::Start(const std::string& programPath, const std::vector<std:
   for (const auto& argument : arguments)
     entry += " " + argument;
   log_.Add(entry + " in " + workingFolder);
+  started.push_back(programPath);
 }
 
 int TScriptedRandom::NextFrom0To5() {
-  if (draws.empty()) return 0;
+  if (draws.empty()) return 3;
   const int draw = draws[std::min(drawn, draws.size() - 1)];
   ++drawn;
   return draw;
+}
+
+void TFakeHelp::ShowTopic(int contextNumber) {
+  log_.Add("help " + std::to_string(contextNumber));
+  topics.push_back(contextNumber);
+}
+
+void TFakeHelp::ShowContents() {
+  log_.Add("help contents");
+  ++contentsShown;
 }
 
 void TFakeFrame::SetPanelVisible(bool visible) {

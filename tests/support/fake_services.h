@@ -28,6 +28,7 @@ class TFakeMessages : public IMessages {
   bool AskYesNo(const std::string& question) override;
   bool answerYes = true;
   std::vector<std::string> shown;
+  std::vector<std::string> asked;
 
  private:
   TCallLog& log_;
@@ -38,12 +39,17 @@ class TFakeDialogs : public IDialogs {
   explicit TFakeDialogs(TCallLog& log) : log_(log) {}
   TModalResult ShowRaceDialog(TRaceDialogState& state) override;
   TModalResult ShowSettingsDialog(TSettingsDialogState& state) override;
-  void ShowAboutDialog() override { log_.Add("about dialog"); }
+  void ShowAboutDialog() override {
+    log_.Add("about dialog");
+    ++aboutShown;
+  }
   // What the user does in the race dialog: the choice and the button.
   std::function<void(TRaceDialogState&)> raceChoice;
   TModalResult raceResult = TModalResult::Cancel;
   std::function<void(TSettingsDialogState&)> settingsChoice;
   TModalResult settingsResult = TModalResult::Cancel;
+  int raceShown = 0;
+  int aboutShown = 0;
 
  private:
   TCallLog& log_;
@@ -78,6 +84,7 @@ class TFakePrograms : public IProgramStarter {
   explicit TFakePrograms(TCallLog& log) : log_(log) {}
   void Start(const std::string& programPath, const std::vector<std::string>& arguments,
              const std::string& workingFolder) override;
+  std::vector<std::string> started;  // the programs, in the order they were started
 
  private:
   TCallLog& log_;
@@ -86,7 +93,11 @@ class TFakePrograms : public IProgramStarter {
 class TFakeUrls : public IUrlOpener {
  public:
   explicit TFakeUrls(TCallLog& log) : log_(log) {}
-  void Open(const std::string& url) override { log_.Add("open " + url); }
+  void Open(const std::string& url) override {
+    log_.Add("open " + url);
+    opened.push_back(url);
+  }
+  std::vector<std::string> opened;
 
  private:
   TCallLog& log_;
@@ -108,15 +119,17 @@ class TFakeScreen : public IScreen {
 class TScriptedRandom : public IRandomSource {
  public:
   int NextFrom0To5() override;
-  std::vector<int> draws;
+  std::vector<int> draws = {3};
   std::size_t drawn = 0;
 };
 
 class TFakeHelp : public IHelpViewer {
  public:
   explicit TFakeHelp(TCallLog& log) : log_(log) {}
-  void ShowTopic(int contextNumber) override { log_.Add("help " + std::to_string(contextNumber)); }
-  void ShowContents() override { log_.Add("help contents"); }
+  void ShowTopic(int contextNumber) override;
+  void ShowContents() override;
+  std::vector<int> topics;
+  int contentsShown = 0;
 
  private:
   TCallLog& log_;

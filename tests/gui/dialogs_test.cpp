@@ -138,8 +138,8 @@ void TDialogsTest::enterClosesTheAboutBoxWithoutFollowingALink() {
 void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TFakeServices fakes;
   TQtDialogs qtDialogs;
-  const TServices services{fakes.messages, qtDialogs, fakes.settings, fakes.fileTypes,
-                           fakes.programs, fakes.urls, fakes.clock,   fakes.screen,
+  const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
+                           fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
                            fakes.random,   fakes.help, fakes.frame};
   TGenerator generator(services, {"/nowhere/ostrogar", ""});
   generator.FormCreate();

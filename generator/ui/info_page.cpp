@@ -101,10 +101,7 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildInfoPage(const TPageContext& context) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabInfo"));
-  page->setToolTip(QStringLiteral("Pole opisu postaci"));
-  SetHelpContext(page, kInfoHelpContext);
+  QWidget* page = MakePage("TabInfo", QStringLiteral("Pole opisu postaci"), kInfoHelpContext);
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 10);

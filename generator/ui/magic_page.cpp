@@ -149,10 +149,7 @@ QCheckBox* MakeCountSpells(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildMagicPage(const TPageContext& context) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabMagia"));
-  page->setToolTip(QStringLiteral("Pole wyboru magii"));
-  SetHelpContext(page, kMagicHelpContext);
+  QWidget* page = MakePage("TabMagia", QStringLiteral("Pole wyboru magii"), kMagicHelpContext);
 
   const TPowerColumn columns[] = {
       {TPowerKind::Spells, "Cza&ry", "Wykupione czary", "GczarD", "GczarU"},

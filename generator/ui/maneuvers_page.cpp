@@ -60,10 +60,8 @@ QHBoxLayout* ManeuverPoints(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildManeuversPage(const TPageContext& context) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabManewry"));
-  page->setToolTip(QStringLiteral("Pole wykupu manewrów"));
-  SetHelpContext(page, kManeuversHelpContext);
+  QWidget* page =
+      MakePage("TabManewry", QStringLiteral("Pole wykupu manewrów"), kManeuversHelpContext);
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 10);

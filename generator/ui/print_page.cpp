@@ -104,10 +104,7 @@ QVBoxLayout* LayoutChoice(QWidget* page) {
 }  // namespace
 
 QWidget* BuildPrintPage(const TPageContext&) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabDrukowanie"));
-  page->setToolTip(QStringLiteral("Pole wydruku"));
-  SetHelpContext(page, kPrintHelpContext);
+  QWidget* page = MakePage("TabDrukowanie", QStringLiteral("Pole wydruku"), kPrintHelpContext);
 
   auto* commands = new QHBoxLayout;
   commands->setSpacing(12);

@@ -162,10 +162,8 @@ void SuppressHints(QWidget* page) {
 }  // namespace
 
 QWidget* BuildSkillsPage(const TPageContext& context) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabUmiej1"));
-  page->setToolTip(QStringLiteral("Pole edycji umiejętności i cech"));
-  SetHelpContext(page, kSkillsHelpContext);
+  QWidget* page =
+      MakePage("TabUmiej1", QStringLiteral("Pole edycji umiejętności i cech"), kSkillsHelpContext);
 
   // The four columns keep their labels next to their boxes; a wider window only widens the
   // gaps between the columns and around them.

@@ -41,10 +41,8 @@ QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first
 }  // namespace
 
 QWidget* BuildSlotSkillsPage(const TPageContext& context) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabUmiej2"));
-  page->setToolTip(QStringLiteral("Pole edycji umiejętności"));
-  SetHelpContext(page, kSkillsHelpContext);
+  QWidget* page =
+      MakePage("TabUmiej2", QStringLiteral("Pole edycji umiejętności"), kSkillsHelpContext);
 
   // Built in reading order, which is also the order of the Tab key.
   QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1);

@@ -92,4 +92,12 @@ void ShowButtonFace(QLineEdit* edit, bool buttonFace) {
   SetRoleColour(edit, QPalette::Base, &face);
 }
 
+QWidget* MakePage(const char* name, const QString& hint, int helpContext) {
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(name));
+  page->setToolTip(hint);
+  SetHelpContext(page, helpContext);
+  return page;
+}
+
 }  // namespace ostrogar

@@ -22,6 +22,9 @@ std::string ToUtf8(const QString& text);
 
 void SetHelpContext(QObject* object, int contextNumber);
 
+// An empty page of a tabbed area with its object name, hint and help context number.
+QWidget* MakePage(const char* name, const QString& hint, int helpContext);
+
 // A picture of the program's own icon set, by its file name without extension.
 QIcon Icon(const QString& name);
 

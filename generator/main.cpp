@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
   TQtScreen screen;
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
   THelpWindow help;
-  const TWindowServices services{messages, dialogs, settings, fileTypes, programs,
-                                 urls,     clock,   screen,   random,    help};
+  const TServices services{messages, dialogs, settings, fileTypes, programs,
+                           urls,     clock,   screen,   random,    help};
 
   // The windows are made in this order; the main window's creation step runs first.
   Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));

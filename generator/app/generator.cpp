@@ -37,8 +37,9 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-TGenerator::TGenerator(const TServices& services, TStartupArguments arguments)
-    : services_(services), arguments_(std::move(arguments)) {
+TGenerator::TGenerator(const TServices& services, IMainWindowFrame& frame,
+                       TStartupArguments arguments)
+    : services_(services), frame_(frame), arguments_(std::move(arguments)) {
   sheet_.AttachRules(StandardRules());
 }
 
@@ -88,7 +89,7 @@ void TGenerator::RunStartActions() {
 }
 
 void TGenerator::PlaceWindow() {
-  IMainWindowFrame& frame = services_.frame;
+  IMainWindowFrame& frame = frame_;
   if (services_.screen.Width() <= kNarrowScreenWidth) {
     frame.ShowMaximized();
     frame.SetPanelVisible(false);
@@ -126,8 +127,8 @@ void TGenerator::FormClose() {
 
 void TGenerator::StoreSettings() {
   ISettingsStore& settings = services_.settings;
-  settings.Write("x", IntToStr(services_.frame.Left()));
-  settings.Write("y", IntToStr(services_.frame.Top()));
+  settings.Write("x", IntToStr(frame_.Left()));
+  settings.Write("y", IntToStr(frame_.Top()));
   settings.Write("zapotv", folders_.zapotv);
   settings.Write("zaptxt", folders_.zaptxt);
   settings.Write("zaprtf", folders_.zaprtf);
@@ -197,7 +198,7 @@ void TGenerator::Ustawienia1Click() {
 }
 
 void TGenerator::Wyjcie1Click() {
-  services_.frame.RequestClose();
+  frame_.RequestClose();
 }
 
 void TGenerator::Pomoc2Click() {

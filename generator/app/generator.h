@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/model/character_sheet.h"
+#include "generator/platform/main_window_frame.h"
 #include "generator/platform/services.h"
 #include "generator/powers/power_lists.h"
 
@@ -30,7 +31,7 @@ struct TDialogFolders {
 // operation is shown as one message and the program goes on.
 class TGenerator {
  public:
-  TGenerator(const TServices& services, TStartupArguments arguments);
+  TGenerator(const TServices& services, IMainWindowFrame& frame, TStartupArguments arguments);
 
   TCharacterSheet& Sheet() { return sheet_; }
   const TCharacterSheet& Sheet() const { return sheet_; }
@@ -98,6 +99,7 @@ class TGenerator {
   std::string ProgramFolder() const;
 
   TServices services_;
+  IMainWindowFrame& frame_;
   TStartupArguments arguments_;
   TCharacterSheet sheet_;
   TRaceDialogState raceDialog_;

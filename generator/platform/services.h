@@ -4,7 +4,6 @@
 #include "generator/platform/dialogs.h"
 #include "generator/platform/file_type_registration.h"
 #include "generator/platform/help_viewer.h"
-#include "generator/platform/main_window_frame.h"
 #include "generator/platform/messages.h"
 #include "generator/platform/program_starter.h"
 #include "generator/platform/random_source.h"
@@ -14,7 +13,7 @@
 
 namespace ostrogar {
 
-// Everything the generator's core asks of the desktop.
+// Everything the generator's core asks of the desktop, but the frame of its own window.
 struct TServices {
   IMessages& messages;
   IDialogs& dialogs;
@@ -26,7 +25,6 @@ struct TServices {
   IScreen& screen;
   IRandomSource& random;
   IHelpViewer& help;
-  IMainWindowFrame& frame;
 };
 
 }  // namespace ostrogar

@@ -27,9 +27,9 @@ struct TPageEntry {
 
 }  // namespace
 
-Tostrog1::Tostrog1(const TWindowServices& services, TStartupArguments arguments, QWidget* parent)
+Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidget* parent)
     : QMainWindow(parent),
-      generator_(services.WithFrame(*this), std::move(arguments)),
+      generator_(services, *this, std::move(arguments)),
       view_(generator_.Sheet()),
       context_{generator_, view_} {
   setObjectName(QStringLiteral("ostrog1"));

@@ -3,9 +3,9 @@
 #include <QMainWindow>
 
 #include "generator/app/generator.h"
+#include "generator/platform/services.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/sheet_view.h"
-#include "generator/ui/window_services.h"
 
 class QTabWidget;
 
@@ -18,7 +18,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
 
  public:
   // Builds the window and runs the core's creation step.
-  Tostrog1(const TWindowServices& services, TStartupArguments arguments, QWidget* parent = nullptr);
+  Tostrog1(const TServices& services, TStartupArguments arguments, QWidget* parent = nullptr);
   ~Tostrog1() override;
 
   TGenerator& Generator() { return generator_; }

@@ -13,7 +13,7 @@ using T = TTraitId;
 
 class CommandsTest : public ::testing::Test {
  protected:
-  CommandsTest() : app(fakes.Services(), {"/opt/ostrogar/bin/ostrogar", ""}) {
+  CommandsTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
     app.FormCreate();
     fakes.log.Clear();
     fakes.messages.shown.clear();

@@ -21,8 +21,8 @@ const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /o
 class StartupTest : public ::testing::Test {
  protected:
   TGenerator& Start(std::string characterFile = "") {
-    generator =
-        std::make_unique<TGenerator>(fakes.Services(), TStartupArguments{kProgram, characterFile});
+    generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
+                                             TStartupArguments{kProgram, characterFile});
     generator->FormCreate();
     return *generator;
   }
@@ -98,7 +98,7 @@ TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
     testing::TFakeServices services;
     services.settings.values = {{"dzien", c.lastDay}, {"pok", "0"}};
     services.clock.day = c.today;
-    TGenerator app(services.Services(), {kProgram, ""});
+    TGenerator app(services.Services(), services.frame, {kProgram, ""});
     app.FormShow();
     const auto& log = services.log.Entries();
     EXPECT_EQ(std::count(log.begin(), log.end(), kUpdaterTest), c.starts ? 1 : 0)

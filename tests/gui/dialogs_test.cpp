@@ -140,8 +140,8 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TQtDialogs qtDialogs;
   const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
                            fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
-                           fakes.random,   fakes.help, fakes.frame};
-  TGenerator generator(services, {"/nowhere/ostrogar", ""});
+                           fakes.random,   fakes.help};
+  TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
   TFoprog about(generator);
   TFrasa race;

@@ -29,8 +29,7 @@ void Type(QWidget* widget, const QString& text) {
 TWindowFixture::TWindowFixture(bool maneuvers) {
   clock.day = 1;  // too early in the year for the daily update check to start the updater
   if (maneuvers) WriteManeuverCatalogue(QDir(folder_.path()));
-  const TWindowServices services{messages, dialogs, settings, fileTypes, programs,
-                                 urls,     clock,   screen,   random,    help};
+  const TServices services = Services();
   TStartupArguments arguments;
   arguments.programPath = QDir(folder_.path()).filePath(QStringLiteral("ostrogar")).toStdString();
   window_ = std::make_unique<Tostrog1>(services, arguments);

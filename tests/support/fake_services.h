@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/platform/main_window_frame.h"
 #include "generator/platform/services.h"
 
 // Recording fakes of the desktop services. Every call that reaches the desktop is written to
@@ -169,8 +170,7 @@ struct TFakeServices {
   TFakeFrame frame{log};
 
   TServices Services() {
-    return {messages, dialogs, settings, fileTypes, programs, urls,
-            clock,    screen,  random,   help,      frame};
+    return {messages, dialogs, settings, fileTypes, programs, urls, clock, screen, random, help};
   }
 };
 

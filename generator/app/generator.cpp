@@ -274,6 +274,10 @@ void TGenerator::RemovePower(TPowerKind kind, std::optional<std::size_t> selecte
   if (selected) ostrogar::RemovePower(sheet_, kind, *selected);
 }
 
+void TGenerator::PrintLayoutClick(bool cardLayout) {
+  printCardLayout_ = cardLayout;
+}
+
 void TGenerator::ZCClick(bool checked) {
   sheet_.SetChecked(TCheckField::ZC, checked);
   RecolourSpells(sheet_);

@@ -85,6 +85,7 @@ class TGenerator {
   void AddPower(TPowerKind kind);  // the "+" button, or Enter in the picker
   void RemovePower(TPowerKind kind, std::optional<std::size_t> selected);  // "-", or Delete
   void ZCClick(bool checked);
+  void PrintLayoutClick(bool cardLayout);  // RBKar (true) or RBPod chosen
 
  private:
   template <typename Handler>

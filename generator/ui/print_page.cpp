@@ -13,7 +13,7 @@
 #include "generator/ui/widgets.h"
 
 // The print page shows the character sheet as text. Its commands (saving, printing, copying and
-// the text size) come with the sheet renderer; here they are laid out, not yet wired.
+// the text size) come with the sheet renderer; until then they are shown disabled.
 namespace ostrogar {
 namespace {
 
@@ -47,6 +47,7 @@ QPushButton* MakeCommand(const TCommand& command) {
   button->setToolTip(QString::fromUtf8(command.hint));
   // The captions of a column line up on the left, next to their pictures.
   button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+  button->setEnabled(false);
   return button;
 }
 
@@ -57,6 +58,7 @@ QToolButton* MakePictureCommand(const TCommand& command) {
   button->setIcon(Icon(QString::fromUtf8(command.icon)));
   button->setIconSize({18, 18});
   button->setFixedSize(28, 26);
+  button->setEnabled(false);
   return button;
 }
 
@@ -83,7 +85,7 @@ QGridLayout* SizeColumn() {
   return grid;
 }
 
-QVBoxLayout* LayoutChoice(QWidget* page) {
+QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
   auto* description = new QRadioButton(QStringLiteral("&Opis BNa"));
   description->setObjectName(QStringLiteral("RBPod"));
   description->setChecked(true);
@@ -92,6 +94,9 @@ QVBoxLayout* LayoutChoice(QWidget* page) {
   auto* group = new QButtonGroup(page);
   group->addButton(description);
   group->addButton(card);
+  QObject::connect(
+      card, &QRadioButton::toggled, page,
+      [&generator = context.generator](bool chosen) { generator.PrintLayoutClick(chosen); });
   auto* column = new QVBoxLayout;
   column->setSpacing(4);
   column->addWidget(MakeLabel(QStringLiteral("Styl wydruku:"), true));
@@ -103,7 +108,7 @@ QVBoxLayout* LayoutChoice(QWidget* page) {
 
 }  // namespace
 
-QWidget* BuildPrintPage(const TPageContext&) {
+QWidget* BuildPrintPage(const TPageContext& context) {
   QWidget* page = MakePage("TabDrukowanie", QStringLiteral("Pole wydruku"), kPrintHelpContext);
 
   auto* commands = new QHBoxLayout;
@@ -119,7 +124,7 @@ QWidget* BuildPrintPage(const TPageContext&) {
   }));
   commands->addLayout(SizeColumn());
   commands->addStretch();
-  commands->addLayout(LayoutChoice(page));
+  commands->addLayout(LayoutChoice(page, context));
 
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);

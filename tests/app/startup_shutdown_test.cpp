@@ -135,6 +135,13 @@ TEST_F(StartupTest, ClosingWritesTheSettingsThenStartsTheUpdater) {
                           "flush settings", kUpdaterStop));
 }
 
+TEST_F(StartupTest, TheChosenPrintLayoutIsRemembered) {
+  TGenerator& app = Start();
+  app.PrintLayoutClick(true);
+  app.FormClose();
+  EXPECT_EQ(fakes.settings.values["karta"], "1");
+}
+
 TEST_F(StartupTest, SettingsThatCannotBeWrittenAreReportedAndTheUpdaterStillStarts) {
   fakes.settings.flushSucceeds = false;
   TGenerator& app = Start();

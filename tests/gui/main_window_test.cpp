@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -204,6 +205,11 @@ void TMainWindowTest::editsReachTheCore() {
   QTest::mouseClick(profession, Qt::LeftButton);
   QVERIFY(fixture.Sheet().IsChecked(TCheckField::CProfesja));
   QVERIFY(fixture.Find<QLineEdit>("EProfesja")->isEnabled());
+
+  fixture.Find<QRadioButton>("RBKar")->click();
+  QVERIFY(fixture.Window().Generator().PrintCardLayout());
+  fixture.Find<QRadioButton>("RBPod")->click();
+  QVERIFY(!fixture.Window().Generator().PrintCardLayout());
 }
 
 void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {

@@ -7,7 +7,6 @@ namespace ostrogar {
 
 constexpr std::string_view kMainWindowCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
 constexpr std::string_view kApplicationTitle = "Ostrogar: Tarvenia - Kadrelin";
-constexpr std::string_view kHelpFileStem = "ostrog";
 constexpr std::string_view kCloseQuestion = "Czy chcesz zakończyć program?";
 
 constexpr std::string_view kAuthorName = "Zespół programu Ostrogar";

@@ -34,6 +34,13 @@ constexpr std::array<THelpTopic, 11> kTopics = {{
     {120, "Okno \u201eUstawienia\u201d"},
 }};
 
+// One look for every page of the help.
+constexpr char kHelpStyle[] =
+    "body { font-family: sans-serif; }"
+    "h1 { font-size: x-large; color: #6d1a1a; }"
+    "h2 { font-size: large; color: #6d1a1a; }"
+    "p, li { line-height: 130%; }";
+
 QUrl PageOf(int contextNumber) {
   if (contextNumber == 0) return QUrl(QStringLiteral("qrc:/help/ostrog.html"));
   return QUrl(QStringLiteral("qrc:/help/ostrog_%1.html").arg(contextNumber));
@@ -52,6 +59,7 @@ THelpWindow::THelpWindow(QWidget* parent)
   for (const THelpTopic& topic : kTopics)
     topics_->addItem(QString::fromUtf8(topic.title));
   text_->setOpenExternalLinks(true);
+  text_->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
 
   auto* contents = new QWidget;
   auto* contentsLayout = new QVBoxLayout(contents);

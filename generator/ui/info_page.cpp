@@ -27,17 +27,6 @@ struct TNote {
   const char* hint;
 };
 
-// A caption over a multi-line text; the caption's access letter moves to the text.
-QVBoxLayout* Captioned(const QString& caption, QWidget* control) {
-  auto* label = new QLabel(caption);
-  label->setBuddy(control);
-  auto* box = new QVBoxLayout;
-  box->setSpacing(2);
-  box->addWidget(label);
-  box->addWidget(control, 1);
-  return box;
-}
-
 QLayout* NoteBox(const TPageContext& context, const TNote& note) {
   TMemoEdit* memo = MakeMemo(context, note.field);
   memo->setToolTip(QString::fromUtf8(note.hint));

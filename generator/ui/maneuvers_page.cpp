@@ -31,16 +31,6 @@ TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId l
   return checkList;
 }
 
-QVBoxLayout* Captioned(const QString& caption, QWidget* control) {
-  auto* label = MakeLabel(caption, true);
-  label->setBuddy(control);
-  auto* box = new QVBoxLayout;
-  box->setSpacing(2);
-  box->addWidget(label);
-  box->addWidget(control, 1);
-  return box;
-}
-
 // "Manewry" with the points assigned to maneuvers, centred between the four lists.
 QHBoxLayout* ManeuverPoints(const TPageContext& context) {
   QLineEdit* points = MakeTextEdit(context, TTextField::Eman2);
@@ -68,17 +58,17 @@ QWidget* BuildManeuversPage(const TPageContext& context) {
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(6);
   grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Wręcz"),
-                            MakeCheckList(context, TManeuverListId::LMan_ww)),
+                            MakeCheckList(context, TManeuverListId::LMan_ww), true),
                   0, 0);
   grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Bronią"),
-                            MakeCheckList(context, TManeuverListId::LMan_wb)),
+                            MakeCheckList(context, TManeuverListId::LMan_wb), true),
                   0, 1);
   grid->addLayout(ManeuverPoints(context), 1, 0, 1, 2);
   grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Strzelania"),
-                            MakeCheckList(context, TManeuverListId::LMan_ws)),
+                            MakeCheckList(context, TManeuverListId::LMan_ws), true),
                   2, 0);
   grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Rzucania"),
-                            MakeCheckList(context, TManeuverListId::LMan_wr)),
+                            MakeCheckList(context, TManeuverListId::LMan_wr), true),
                   2, 1);
   grid->setRowStretch(0, 1);
   grid->setRowStretch(2, 1);

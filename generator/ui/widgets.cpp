@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace ostrogar {
 namespace {
@@ -98,6 +99,16 @@ QWidget* MakePage(const char* name, const QString& hint, int helpContext) {
   page->setToolTip(hint);
   SetHelpContext(page, helpContext);
   return page;
+}
+
+QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {
+  QLabel* label = MakeLabel(caption, bold);
+  label->setBuddy(control);
+  auto* box = new QVBoxLayout;
+  box->setSpacing(2);
+  box->addWidget(label);
+  box->addWidget(control, 1);
+  return box;
 }
 
 }  // namespace ostrogar

@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QVBoxLayout;
 class QWidget;
 
 // Small helpers shared by the builders of the window and the dialogs.
@@ -30,6 +31,10 @@ QIcon Icon(const QString& name);
 
 QLabel* MakeLabel(const QString& text, bool bold = false);
 QFrame* MakeRule();
+
+// A caption over a control that fills the rest of the column; the caption's access letter moves
+// the focus to the control.
+QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold = false);
 
 // A read-only box for a number of the sheet, just wide enough for `characters` characters.
 QLineEdit* MakeNumberBox(const QString& objectName, int characters);

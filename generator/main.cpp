@@ -12,6 +12,7 @@
 #include "generator/ui/null_settings_store.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
+#include "generator/ui/qt_file_dialogs.h"
 #include "generator/ui/qt_messages.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
@@ -49,8 +50,9 @@ int main(int argc, char* argv[]) {
   TQtScreen screen;
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
   THelpWindow help;
-  const TServices services{messages, dialogs, settings, fileTypes, programs,
-                           urls,     clock,   screen,   random,    help};
+  TQtFileDialogs files;
+  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,
+                           clock,    screen,  random,   help,      files};
 
   // The windows are made in this order; the main window's creation step runs first.
   Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));

@@ -37,17 +37,11 @@ std::string FolderOf(const std::string& path) {
 
 TGenerator::TGenerator(const TServices& services, IMainWindowFrame& frame,
                        TStartupArguments arguments)
-    : services_(services), frame_(frame), arguments_(std::move(arguments)) {
+    : services_(services),
+      boundary_(services.messages),
+      frame_(frame),
+      arguments_(std::move(arguments)) {
   sheet_.AttachRules(StandardRules());
-}
-
-template <typename Handler>
-void TGenerator::Report(Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    services_.messages.ShowInformation(failure.what());
-  }
 }
 
 std::string TGenerator::ProgramFolder() const {

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "generator/app/error_boundary.h"
 #include "generator/model/character_sheet.h"
 #include "generator/platform/main_window_frame.h"
 #include "generator/platform/services.h"
@@ -89,7 +91,9 @@ class TGenerator {
 
  private:
   template <typename Handler>
-  void Report(Handler&& handler);
+  void Report(Handler&& handler) {
+    boundary_.Run(std::forward<Handler>(handler));
+  }
   void RunStartActions();
   void PlaceWindow();
   void RunDailyUpdateCheck();
@@ -100,6 +104,7 @@ class TGenerator {
   std::string ProgramFolder() const;
 
   TServices services_;
+  TErrorBoundary boundary_;
   IMainWindowFrame& frame_;
   TStartupArguments arguments_;
   TCharacterSheet sheet_;

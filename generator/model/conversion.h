@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/user_error.h"
+
 namespace ostrogar {
 
-// A failure a handler reports to the user; its text is the message shown.
-class TUserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using otv::TUserError;
 
 // Reads a whole decimal integer: an optional sign and digits, blanks around it allowed.
 // Throws TUserError "'<text>' nie jest poprawną wartością całkowitą" otherwise, also when the

@@ -2,6 +2,7 @@
 
 #include "generator/platform/clock.h"
 #include "generator/platform/dialogs.h"
+#include "generator/platform/file_dialogs.h"
 #include "generator/platform/file_type_registration.h"
 #include "generator/platform/help_viewer.h"
 #include "generator/platform/messages.h"
@@ -25,6 +26,7 @@ struct TServices {
   IScreen& screen;
   IRandomSource& random;
   IHelpViewer& help;
+  IFileDialogs& files;
 };
 
 }  // namespace ostrogar

@@ -140,7 +140,7 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TQtDialogs qtDialogs;
   const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
                            fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
-                           fakes.random,   fakes.help};
+                           fakes.random,   fakes.help, fakes.files};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
   TFoprog about(generator);

@@ -80,4 +80,24 @@ void TFakeFrame::SetPanelVisible(bool visible) {
   log_.Add(visible ? "panel shown" : "panel hidden");
 }
 
+std::optional<std::filesystem::path> TFakeFileDialogs::Answer(const TFileDialogRequest& request) {
+  requests.push_back(request);
+  if (answers.empty()) return std::nullopt;
+  auto answer = answers.front();
+  answers.erase(answers.begin());
+  return answer;
+}
+
+std::optional<std::filesystem::path> TFakeFileDialogs::ChooseFileToOpen(
+    const TFileDialogRequest& request) {
+  log_.Add("open dialog " + request.proposedName.string());
+  return Answer(request);
+}
+
+std::optional<std::filesystem::path> TFakeFileDialogs::ChooseFileToSave(
+    const TFileDialogRequest& request) {
+  log_.Add("save dialog " + request.proposedName.string());
+  return Answer(request);
+}
+
 }  // namespace ostrogar::testing

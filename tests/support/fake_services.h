@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,21 @@ class TFakeHelp : public IHelpViewer {
   TCallLog& log_;
 };
 
+// Answers each open or save dialog with the next scripted path (cancelled when none is left)
+// and records how the dialog was set up.
+class TFakeFileDialogs : public IFileDialogs {
+ public:
+  explicit TFakeFileDialogs(TCallLog& log) : log_(log) {}
+  std::optional<std::filesystem::path> ChooseFileToOpen(const TFileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(const TFileDialogRequest& request) override;
+  std::vector<std::optional<std::filesystem::path>> answers;
+  std::vector<TFileDialogRequest> requests;
+
+ private:
+  std::optional<std::filesystem::path> Answer(const TFileDialogRequest& request);
+  TCallLog& log_;
+};
+
 class TFakeFrame : public IMainWindowFrame {
  public:
   explicit TFakeFrame(TCallLog& log) : log_(log) {}
@@ -167,10 +184,12 @@ struct TFakeServices {
   TFakeScreen screen;
   TScriptedRandom random;
   TFakeHelp help{log};
+  TFakeFileDialogs files{log};
   TFakeFrame frame{log};
 
   TServices Services() {
-    return {messages, dialogs, settings, fileTypes, programs, urls, clock, screen, random, help};
+    return {messages, dialogs, settings, fileTypes, programs, urls,
+            clock,    screen,  random,   help,      files};
   }
 };
 

@@ -5,7 +5,6 @@
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
 #include "generator/ui/about_dialog.h"
-#include "generator/ui/help_window.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/null_file_type_registration.h"
 #include "generator/ui/null_program_starter.h"
@@ -13,6 +12,7 @@
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/qt_file_dialogs.h"
+#include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/qt_messages.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   TQtClock clock;
   TQtScreen screen;
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
-  THelpWindow help;
+  TQtHelpViewer help;
   TQtFileDialogs files;
   const TServices services{messages, dialogs, settings, fileTypes, programs, urls,
                            clock,    screen,  random,   help,      files};

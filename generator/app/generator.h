@@ -7,112 +7,98 @@
 #include <utility>
 #include <vector>
 
-#include "generator/app/error_boundary.h"
-#include "generator/model/character_sheet.h"
-#include "generator/platform/main_window_frame.h"
-#include "generator/platform/services.h"
-#include "generator/powers/power_lists.h"
+#include "generator/app/app_context.h"
+#include "generator/app/character_files.h"
+#include "generator/app/lifecycle.h"
+#include "generator/app/print_commands.h"
+#include "generator/app/program_settings.h"
+#include "generator/app/sheet_editing.h"
+#include "generator/app/shell_commands.h"
+#include "generator/app/updater.h"
 
 namespace ostrogar {
 
-struct TStartupArguments {
-  std::string programPath;    // absolute path of the running program file
-  std::string characterFile;  // the first command-line argument; empty when there is none
-};
-
-// Folders the four file dialogs open in, as the settings remember them.
-struct TDialogFolders {
-  std::string zapotv;
-  std::string zaptxt;
-  std::string zaprtf;
-  std::string wczyotv;
-};
-
-// The core of the main window: it owns the character sheet and the state of the three dialogs,
-// and each of its operations is the handler of one event of the window. A failure inside an
-// operation is shown as one message and the program goes on.
+// The core of the main window. It owns the character and the components that handle the
+// window's events; each operation below is the handler of one event and is carried out by the
+// component whose job it is. A failure inside an operation is shown as one message and the
+// program goes on.
 class TGenerator {
  public:
   TGenerator(const TServices& services, IMainWindowFrame& frame, TStartupArguments arguments);
 
-  TCharacterSheet& Sheet() { return sheet_; }
-  const TCharacterSheet& Sheet() const { return sheet_; }
-  const TRaceDialogState& RaceDialogState() const { return raceDialog_; }
-  const TSettingsDialogState& SettingsDialogState() const { return settingsDialog_; }
-  const TDialogFolders& DialogFolders() const { return folders_; }
-  bool PrintCardLayout() const { return printCardLayout_; }
-  int RememberedUpdateDay() const { return updateDay_; }
+  TCharacterSheet& Sheet() { return app_.sheet; }
+  const TCharacterSheet& Sheet() const { return app_.sheet; }
+  const TRaceDialogState& RaceDialogState() const { return shell_.RaceDialogState(); }
+  const TSettingsDialogState& SettingsDialogState() const { return settings_.DialogState(); }
+  const TDialogFolders& DialogFolders() const { return settings_.Folders(); }
+  bool PrintCardLayout() const { return print_.CardLayout(); }
+  int RememberedUpdateDay() const { return updater_.RememberedDay(); }
+
+  TCharacterFiles& Files() { return files_; }
+  TPrintCommands& Print() { return print_; }
+  TSheetEditing& Editing() { return editing_; }
 
   // Life cycle of the main window.
-  void FormCreate();
-  void FormShow();
-  bool FormCloseQuery();  // false when the user does not want to leave
-  void FormClose();
+  void FormCreate() { lifecycle_.FormCreate(); }
+  void FormShow() { lifecycle_.FormShow(); }
+  bool FormCloseQuery() { return lifecycle_.FormCloseQuery(); }
+  void FormClose() { lifecycle_.FormClose(); }
 
   // Panel buttons and the menu items that stand for them.
-  void BitBtn1Click();
+  void BitBtn1Click() { shell_.BitBtn1Click(); }
   void NowaPosta1Click() { BitBtn1Click(); }
-  void BLosujCechyClick();
+  void BLosujCechyClick() { shell_.BLosujCechyClick(); }
   void LosujCechy1Click() { BLosujCechyClick(); }
-  void BSaveClick();
+  void BSaveClick() { files_.BSaveClick(); }
   void ZapiszPosta1Click() { BSaveClick(); }
-  void BLoadClick();
+  void BLoadClick() { files_.BLoadClick(); }
   void WczytajPosta1Click() { BLoadClick(); }
-  void BitBtn6Click1();
+  void BitBtn6Click1() { updater_.BitBtn6Click1(); }
   void Aktualizuj1Click() { BitBtn6Click1(); }
-  void BoprogClick();
+  void BoprogClick() { shell_.BoprogClick(); }
   void Oprogramie1Click() { BoprogClick(); }
-  void BitBtn5Click();
-  void Ustawienia1Click();
-  void Wyjcie1Click();
-  void Pomoc2Click();
-  void HelpRequested(int contextNumber);
+  void BitBtn5Click() { shell_.BitBtn5Click(); }
+  void Ustawienia1Click() { settings_.Ustawienia1Click(); }
+  void Wyjcie1Click() { shell_.Wyjcie1Click(); }
+  void Pomoc2Click() { shell_.Pomoc2Click(); }
+  void HelpRequested(int contextNumber) { shell_.HelpRequested(contextNumber); }
 
   // Links of the about box.
-  void Label6Click();
-  void Label10Click();
-  void Label9Click();
+  void Label6Click() { shell_.Label6Click(); }
+  void Label10Click() { shell_.Label10Click(); }
+  void Label9Click() { shell_.Label9Click(); }
 
   // Controls of the sheet.
-  void StepTrait(TTraitId id, TStepDirection step);
-  void ReleaseSpinner(TTraitId spinner);
-  void EditText(TTextField field, std::string_view text);
-  void EditSlotName(TTraitId slot, std::string_view name);
-  void EditLines(TLinesField field, std::vector<std::string> lines);
-  void CProfesjaClick(bool checked);  // a click, and the focus leaving the box
-  void CDolaczClick(bool checked);
-  void MoveSlider(TSliderField slider, int position);
-  void PageShown(TPage page);
-  void ManeuverClickCheck(TManeuverListId list, std::size_t item, bool checked);
-  void AddPower(TPowerKind kind);  // the "+" button, or Enter in the picker
-  void RemovePower(TPowerKind kind, std::optional<std::size_t> selected);  // "-", or Delete
-  void ZCClick(bool checked);
-  void PrintLayoutClick(bool cardLayout);  // RBKar (true) or RBPod chosen
+  void StepTrait(TTraitId id, TStepDirection step) { editing_.StepTrait(id, step); }
+  void ReleaseSpinner(TTraitId spinner) { editing_.ReleaseSpinner(spinner); }
+  void EditText(TTextField field, std::string_view text) { editing_.EditText(field, text); }
+  void EditSlotName(TTraitId slot, std::string_view name) { editing_.EditSlotName(slot, name); }
+  void EditLines(TLinesField field, std::vector<std::string> lines) {
+    editing_.EditLines(field, std::move(lines));
+  }
+  void CProfesjaClick(bool checked) { editing_.CProfesjaClick(checked); }
+  void CDolaczClick(bool checked) { editing_.CDolaczClick(checked); }
+  void MoveSlider(TSliderField slider, int position) { editing_.MoveSlider(slider, position); }
+  void PageShown(TPage page) { editing_.PageShown(page); }
+  void ManeuverClickCheck(TManeuverListId list, std::size_t item, bool checked) {
+    editing_.ManeuverClickCheck(list, item, checked);
+  }
+  void AddPower(TPowerKind kind) { editing_.AddPower(kind); }
+  void RemovePower(TPowerKind kind, std::optional<std::size_t> selected) {
+    editing_.RemovePower(kind, selected);
+  }
+  void ZCClick(bool checked) { editing_.ZCClick(checked); }
+  void PrintLayoutClick(bool cardLayout) { print_.PrintLayoutClick(cardLayout); }
 
  private:
-  template <typename Handler>
-  void Report(Handler&& handler) {
-    boundary_.Run(std::forward<Handler>(handler));
-  }
-  void RunStartActions();
-  void PlaceWindow();
-  void RunDailyUpdateCheck();
-  void StoreSettings();
-  void StartUpdater(std::string_view argument);
-  void LoadCharacterFile(const std::string& path);
-  void ShowNotAvailable();
-  std::string ProgramFolder() const;
-
-  TServices services_;
-  TErrorBoundary boundary_;
-  IMainWindowFrame& frame_;
-  TStartupArguments arguments_;
-  TCharacterSheet sheet_;
-  TRaceDialogState raceDialog_;
-  TSettingsDialogState settingsDialog_;
-  TDialogFolders folders_;
-  bool printCardLayout_ = false;
-  int updateDay_ = 0;
+  TAppContext app_;
+  TProgramSettings settings_{app_};
+  TUpdater updater_{app_};
+  TCharacterFiles files_{app_};
+  TPrintCommands print_{app_};
+  TSheetEditing editing_{app_};
+  TShellCommands shell_{app_};
+  TLifecycle lifecycle_{app_, settings_, updater_, files_, shell_};
 };
 
 }  // namespace ostrogar

@@ -30,8 +30,10 @@ enum class TLinesField : std::uint8_t {
 // clang-format on
 constexpr int kLinesFieldCount = static_cast<int>(TLinesField::MModlitwy) + 1;
 
-enum class TCheckField : std::uint8_t { CProfesja, CDolacz, ZC };
-constexpr int kCheckFieldCount = static_cast<int>(TCheckField::ZC) + 1;
+// Check boxes, and the layout choice of the print page (RBKar ticked: the card layout, else the
+// description layout RBPod).
+enum class TCheckField : std::uint8_t { CProfesja, CDolacz, ZC, RBKar };
+constexpr int kCheckFieldCount = static_cast<int>(TCheckField::RBKar) + 1;
 
 // The two personality scroll bars, positions 0 to 2.
 enum class TSliderField : std::uint8_t { SOS1, SOS2 };

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, kLinesFieldCount> kLinesNames = {
 };
 
 constexpr std::array<std::string_view, kCheckFieldCount> kCheckNames = {"CProfesja", "CDolacz",
-                                                                        "ZC"};
+                                                                        "ZC", "RBKar"};
 constexpr std::array<std::string_view, kSliderFieldCount> kSliderNames = {"SOS1", "SOS2"};
 constexpr std::array<std::string_view, kManeuverListCount> kManeuverNames = {"LMan_ww", "LMan_wb",
                                                                              "LMan_ws", "LMan_wr"};

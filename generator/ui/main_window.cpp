@@ -1,7 +1,6 @@
 #include "generator/ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -107,8 +106,6 @@ void Tostrog1::showEvent(QShowEvent* event) {
 
 void Tostrog1::RunStartActions() {
   generator_.FormShow();
-  const bool card = generator_.PrintCardLayout();
-  findChild<QRadioButton*>(QLatin1String(card ? "RBKar" : "RBPod"))->setChecked(true);
 }
 
 void Tostrog1::closeEvent(QCloseEvent* event) {

@@ -94,6 +94,7 @@ QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
   auto* group = new QButtonGroup(page);
   group->addButton(description);
   group->addButton(card);
+  context.view.Bind(TCheckField::RBKar, card, description);
   QObject::connect(
       card, &QRadioButton::toggled, page,
       [&generator = context.generator](bool chosen) { generator.PrintLayoutClick(chosen); });

@@ -1,6 +1,6 @@
 #include "generator/ui/sheet_view.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,8 +96,9 @@ void TSheetView::Bind(TLinesField field, QWidget* widget) {
   lines_[IndexOf(field)] = widget;
 }
 
-void TSheetView::Bind(TCheckField field, QCheckBox* box) {
+void TSheetView::Bind(TCheckField field, QAbstractButton* box, QAbstractButton* partner) {
   checks_[IndexOf(field)] = box;
+  partners_[IndexOf(field)] = partner;
 }
 
 void TSheetView::Bind(TSliderField slider, QScrollBar* bar) {
@@ -124,10 +125,16 @@ void TSheetView::Show(TLinesField field) {
 }
 
 void TSheetView::Show(TCheckField field) {
-  QCheckBox* box = checks_[IndexOf(field)];
+  QAbstractButton* box = checks_[IndexOf(field)];
   if (!box) return;
+  const bool checked = sheet_.IsChecked(field);
+  QAbstractButton* partner = partners_[IndexOf(field)];
   const QSignalBlocker blocker(box);
-  box->setChecked(sheet_.IsChecked(field));
+  if (partner && !checked) {
+    const QSignalBlocker partnerBlocker(partner);
+    partner->setChecked(true);
+  }
+  box->setChecked(checked);
 }
 
 void TSheetView::Show(TSliderField slider) {

@@ -4,7 +4,7 @@
 
 #include "generator/model/character_sheet.h"
 
-class QCheckBox;
+class QAbstractButton;
 class QScrollBar;
 class QTabWidget;
 class QWidget;
@@ -24,7 +24,9 @@ class TSheetView {
   void Bind(TTraitId trait, TTraitRow* row);
   void Bind(TTextField field, QWidget* widget);   // a QLineEdit, a QLabel or an editable QComboBox
   void Bind(TLinesField field, QWidget* widget);  // a TMemoEdit or a QListWidget of names
-  void Bind(TCheckField field, QCheckBox* box);
+  // A radio button of a pair shows the field on the button ticked for true; `partner` is the
+  // one ticked for false.
+  void Bind(TCheckField field, QAbstractButton* box, QAbstractButton* partner = nullptr);
   void Bind(TSliderField slider, QScrollBar* bar);
   void Bind(TManeuverListId list, TManeuverCheckList* checkList);
   void BindPages(QTabWidget* pages) { pages_ = pages; }
@@ -43,7 +45,8 @@ class TSheetView {
   std::array<TTraitRow*, kRatedValueCount> traits_{};
   std::array<QWidget*, kTextFieldCount> texts_{};
   std::array<QWidget*, kLinesFieldCount> lines_{};
-  std::array<QCheckBox*, kCheckFieldCount> checks_{};
+  std::array<QAbstractButton*, kCheckFieldCount> checks_{};
+  std::array<QAbstractButton*, kCheckFieldCount> partners_{};
   std::array<QScrollBar*, kSliderFieldCount> sliders_{};
   std::array<TManeuverCheckList*, kManeuverListCount> maneuvers_{};
   QTabWidget* pages_ = nullptr;

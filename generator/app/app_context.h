@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "generator/app/error_boundary.h"
+#include "generator/model/character_sheet.h"
+#include "generator/platform/main_window_frame.h"
+#include "generator/platform/services.h"
+
+namespace ostrogar {
+
+struct TStartupArguments {
+  std::filesystem::path programPath;    // absolute path of the running program file
+  std::filesystem::path characterFile;  // the first command-line argument; empty when none
+};
+
+// What the components of the core share: the desktop's services, the frame of the main window,
+// the command line, the one error boundary and the character being edited.
+struct TAppContext {
+  TAppContext(const TServices& desktop, IMainWindowFrame& window, TStartupArguments startup)
+      : services(desktop),
+        boundary(desktop.messages),
+        frame(window),
+        arguments(std::move(startup)) {}
+
+  std::filesystem::path ProgramFolder() const { return arguments.programPath.parent_path(); }
+
+  TServices services;
+  TErrorBoundary boundary;
+  IMainWindowFrame& frame;
+  TStartupArguments arguments;
+  TCharacterSheet sheet;
+};
+
+}  // namespace ostrogar

@@ -1,0 +1,58 @@
+#include "generator/app/shell_commands.h"
+
+#include <string>
+
+#include "generator/app/program_info.h"
+#include "generator/rules/character_reset.h"
+#include "generator/rules/random_roll.h"
+
+namespace ostrogar {
+
+void TShellCommands::BitBtn1Click() {
+  app_.boundary.Run([&] {
+    if (app_.services.dialogs.ShowRaceDialog(raceDialog_) != TModalResult::Ok) return;
+    ResetCharacter(app_.sheet, raceDialog_);
+  });
+}
+
+void TShellCommands::BLosujCechyClick() {
+  app_.boundary.Run([&] { ostrogar::BLosujCechyClick(app_.sheet, app_.services.random); });
+}
+
+void TShellCommands::BoprogClick() {
+  app_.boundary.Run([&] { app_.services.dialogs.ShowAboutDialog(); });
+}
+
+void TShellCommands::BitBtn5Click() {
+  OpenAddress(kGameSite);
+}
+
+void TShellCommands::Wyjcie1Click() {
+  app_.boundary.Run([&] { app_.frame.RequestClose(); });
+}
+
+void TShellCommands::Pomoc2Click() {
+  app_.boundary.Run([&] { app_.services.help.ShowContents(); });
+}
+
+void TShellCommands::HelpRequested(int contextNumber) {
+  app_.boundary.Run([&] { app_.services.help.ShowTopic(contextNumber); });
+}
+
+void TShellCommands::Label6Click() {
+  OpenAddress("mailto:" + std::string(kAuthorMail));
+}
+
+void TShellCommands::Label10Click() {
+  OpenAddress(kProgramSite);
+}
+
+void TShellCommands::Label9Click() {
+  OpenAddress(kGameSite);
+}
+
+void TShellCommands::OpenAddress(std::string_view address) {
+  app_.boundary.Run([&] { app_.services.urls.Open(std::string(address)); });
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,48 @@
+#include "generator/app/updater.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "generator/app/program_info.h"
+#include "generator/model/conversion.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kUpdateCheckInterval = 15;
+
+}  // namespace
+
+// The day of the last check is kept as an unsigned 16-bit number; the difference is taken
+// plainly, not around the turn of the year.
+void TUpdater::RunDailyCheck() {
+  const auto lastDay =
+      static_cast<std::uint16_t>(StrToInt(app_.services.settings.Read("dzien", "0")));
+  updateDay_ = lastDay;
+  const int today = app_.services.clock.DayOfYear();
+  if (std::abs(today - updateDay_) > kUpdateCheckInterval) {
+    Start(kUpdaterTestArgument);
+    updateDay_ = today;
+  }
+}
+
+void TUpdater::BitBtn6Click1() {
+  app_.boundary.Run([&] {
+    Start(kUpdaterTestArgument);
+    app_.services.messages.ShowInformation(
+        "Program aktualizujący został uruchomiony\n"
+        "Jeśli nowa aktualizacja będzie dostępna bieżąca aplikacja zostanie zakończona");
+  });
+}
+
+void TUpdater::StartAtClose() {
+  app_.boundary.Run([&] { Start(kUpdaterStopArgument); });
+}
+
+void TUpdater::Start(std::string_view argument) {
+  const auto folder = app_.ProgramFolder();
+  app_.services.programs.Start((folder / kUpdaterName).string(), {std::string(argument)},
+                               folder.string());
+}
+
+}  // namespace ostrogar

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,7 @@ void TEdytorWindowTest::StartsWithOnlyTheFileButtonsEnabled() {
   QCOMPARE(entries->count(), 397);
   QCOMPARE(entries->currentText(), QStringLiteral("  1. Kondycja.Min"));
   QCOMPARE(Find<QPushButton>("Button1")->text(), QStringLiteral("O programie..."));
+  QVERIFY(QFile::exists(QStringLiteral(":/icons/otvedytor.svg")));
   ExpectEnabled(false, false, false);
 }
 
@@ -127,6 +129,14 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
   QCOMPARE(otv::ReadWholeFile(saveFile_), std::string("a\r\nb\xB3\r\n"));
   QCOMPARE(questions_, 0);
   QVERIFY(messages_.isEmpty());
+
+  // Replacing a file other than the loaded one is asked about first.
+  Type(eDane, QStringLiteral("!"));
+  QTest::keyClick(eDane, Qt::Key_Return);
+  ExpectEnabled(true, false, true);
+  QTest::mouseClick(Find<QPushButton>("Zapisz"), Qt::LeftButton);
+  QCOMPARE(questions_, 1);
+  QCOMPARE(otv::ReadWholeFile(saveFile_), std::string("a\r\nb\xB3!\r\n"));
 }
 
 void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {

@@ -37,6 +37,7 @@ class TEdytorWindowTest : public QObject {
   void StartsWithOnlyTheFileButtonsEnabled();
   void EnablesTheControlsAsTheEditingGoesOn();
   void RefusesCharactersTheFileCannotHold();
+  void AsksBeforeDroppingUnsavedChanges();
 
  private:
   template <class T>
@@ -53,6 +54,7 @@ class TEdytorWindowTest : public QObject {
   fs::path saveFile_;
   fs::path proposedForSave_;
   int questions_ = 0;
+  bool answer_ = true;
   QStringList messages_;
 };
 
@@ -62,6 +64,7 @@ void TEdytorWindowTest::init() {
   saveFile_ = otv::ToPath(folder_->filePath(QStringLiteral("kopia.otv")));
   std::ofstream(loadFile_, std::ios::binary) << "a\r\nb\r\n";
   questions_ = 0;
+  answer_ = true;
   messages_.clear();
   window_ = std::make_unique<TFEdytor>();
   window_->SetDialogs({
@@ -70,7 +73,7 @@ void TEdytorWindowTest::init() {
         proposedForSave_ = proposed;
         return std::optional(saveFile_);
       },
-      [this](const QString&) { return ++questions_, true; },
+      [this](const QString&) { return ++questions_, answer_; },
       [this](const QString& text) { messages_.append(text); },
   });
   window_->show();
@@ -144,6 +147,24 @@ void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
   Type(eDane, QStringLiteral("Жż"));
   QCOMPARE(eDane->text(), QStringLiteral("aż"));
+}
+
+void TEdytorWindowTest::AsksBeforeDroppingUnsavedChanges() {
+  auto* eDane = Find<QLineEdit>("EDane");
+  QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
+  QCOMPARE(questions_, 0);  // nothing to lose yet
+  Type(eDane, QStringLiteral("x"));
+  QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
+
+  answer_ = false;
+  QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
+  QCOMPARE(questions_, 1);
+  QCOMPARE(eDane->text(), QStringLiteral("ax"));  // the committed change is still there
+  QVERIFY(!window_->close());
+  QCOMPARE(questions_, 2);
+
+  answer_ = true;
+  QVERIFY(window_->close());
 }
 
 }  // namespace

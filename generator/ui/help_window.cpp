@@ -7,32 +7,15 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <array>
 
+#include "generator/ui/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
 namespace {
 
-struct THelpTopic {
-  int contextNumber;  // 0: the introduction with the list of topics
-  const char* title;
-};
-
 // Each topic is the page ostrog_<number>.html of the help; the introduction is ostrog.html.
-constexpr std::array<THelpTopic, 11> kTopics = {{
-    {0, "Wprowadzenie"},
-    {20, "Okno programu"},
-    {30, "Przyciski na dole okna"},
-    {40, "Strona \u201eG\u0142\u00f3wne\u201d"},
-    {60, "Umiej\u0119tno\u015bci i cechy"},
-    {70, "Strona \u201eInfo\u201d"},
-    {80, "Strona \u201eManewry\u201d"},
-    {90, "Strona \u201eMagia\u201d"},
-    {100, "Strona \u201eDrukowanie\u201d"},
-    {110, "Menu programu"},
-    {120, "Okno \u201eUstawienia\u201d"},
-}};
+constexpr const auto& kTopics = kHelpTopics;
 
 // One look for every page of the help.
 constexpr char kHelpStyle[] =
@@ -56,8 +39,8 @@ THelpWindow::THelpWindow(QWidget* parent)
   // Closing the main window ends the program even while the help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  for (const THelpTopic& topic : kTopics)
-    topics_->addItem(QString::fromUtf8(topic.title));
+  for (const THelpTopicRow& topic : kTopics)
+    topics_->addItem(FromUtf8(topic.title));
   text_->setOpenExternalLinks(true);
   text_->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
 

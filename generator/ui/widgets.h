@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "generator/model/field_ids.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -23,8 +25,8 @@ std::string ToUtf8(const QString& text);
 
 void SetHelpContext(QObject* object, int contextNumber);
 
-// An empty page of a tabbed area with its object name, hint and help context number.
-QWidget* MakePage(const char* name, const QString& hint, int helpContext);
+// An empty page of the left tabbed area with its object name, hint and help context number.
+QWidget* MakePage(TPage page, const QString& hint);
 
 // A picture of the program's own icon set, by its file name without extension.
 QIcon Icon(const QString& name);

@@ -20,8 +20,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr int kMagicHelpContext = 90;
-
 struct TPowerColumn {
   TPowerKind kind;
   const char* caption;
@@ -149,7 +147,7 @@ QCheckBox* MakeCountSpells(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildMagicPage(const TPageContext& context) {
-  QWidget* page = MakePage("TabMagia", QStringLiteral("Pole wyboru magii"), kMagicHelpContext);
+  QWidget* page = MakePage(TPage::TabMagia, QStringLiteral("Pole wyboru magii"));
 
   const TPowerColumn columns[] = {
       {TPowerKind::Spells, "Cza&ry", "Wykupione czary", "GczarD", "GczarU"},

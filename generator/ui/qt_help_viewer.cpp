@@ -1,5 +1,6 @@
 #include "generator/ui/qt_help_viewer.h"
 
+#include "generator/ui/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -7,22 +8,11 @@ namespace {
 
 // Each topic is the page ostrog_<number>.html of the help; the introduction is ostrog.html.
 otv::THelpBook GeneratorHelp() {
-  return {QStringLiteral("Pomoc programu Ostrogar: Tarvenia"),
-          Icon(QStringLiteral("help")),
-          QStringLiteral("qrc:/help/ostrog"),
-          {
-              {0, QStringLiteral("Wprowadzenie")},
-              {20, QStringLiteral("Okno programu")},
-              {30, QStringLiteral("Przyciski na dole okna")},
-              {40, QStringLiteral("Strona \u201eG\u0142\u00f3wne\u201d")},
-              {60, QStringLiteral("Umiej\u0119tno\u015bci i cechy")},
-              {70, QStringLiteral("Strona \u201eInfo\u201d")},
-              {80, QStringLiteral("Strona \u201eManewry\u201d")},
-              {90, QStringLiteral("Strona \u201eMagia\u201d")},
-              {100, QStringLiteral("Strona \u201eDrukowanie\u201d")},
-              {110, QStringLiteral("Menu programu")},
-              {120, QStringLiteral("Okno \u201eUstawienia\u201d")},
-          }};
+  otv::THelpBook book{QStringLiteral("Pomoc programu Ostrogar: Tarvenia"),
+                      Icon(QStringLiteral("help")), QStringLiteral("qrc:/help/ostrog"), {}};
+  for (const THelpTopicRow& topic : kHelpTopics)
+    book.topics.push_back({topic.contextNumber, FromUtf8(topic.title)});
+  return book;
 }
 
 }  // namespace

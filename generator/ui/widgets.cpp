@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "generator/ui/field_names.h"
+#include "generator/ui/help_topics.h"
+
 namespace ostrogar {
 namespace {
 
@@ -75,12 +78,12 @@ void ShowButtonFace(QLineEdit* edit, bool buttonFace) {
   SetRoleColour(edit, QPalette::Base, &face);
 }
 
-QWidget* MakePage(const char* name, const QString& hint, int helpContext) {
-  auto* page = new QWidget;
-  page->setObjectName(QLatin1String(name));
-  page->setToolTip(hint);
-  SetHelpContext(page, helpContext);
-  return page;
+QWidget* MakePage(TPage page, const QString& hint) {
+  auto* widget = new QWidget;
+  widget->setObjectName(ObjectName(page));
+  widget->setToolTip(hint);
+  SetHelpContext(widget, HelpContext(page));
+  return widget;
 }
 
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {

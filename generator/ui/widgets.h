@@ -7,6 +7,7 @@
 
 #include "desktop/labels.h"
 #include "desktop/qt_text.h"
+#include "generator/model/field_ids.h"
 
 class QFrame;
 class QLabel;
@@ -27,8 +28,8 @@ using otv::ToUtf8;
 
 void SetHelpContext(QObject* object, int contextNumber);
 
-// An empty page of a tabbed area with its object name, hint and help context number.
-QWidget* MakePage(const char* name, const QString& hint, int helpContext);
+// An empty page of the left tabbed area with its object name, hint and help context number.
+QWidget* MakePage(TPage page, const QString& hint);
 
 // A picture of the program's own icon set, by its file name without extension.
 QIcon Icon(const QString& name);

@@ -10,11 +10,13 @@
 #include "generator/ui/null_file_type_registration.h"
 #include "generator/ui/null_program_starter.h"
 #include "generator/ui/null_settings_store.h"
+#include "generator/ui/qt_clipboard.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/qt_file_dialogs.h"
 #include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/qt_messages.h"
+#include "generator/ui/qt_printer.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
 #include "generator/ui/race_dialog.h"
@@ -55,8 +57,10 @@ int main(int argc, char* argv[]) {
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
   TQtHelpViewer help;
   TQtFileDialogs files;
-  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,
-                           clock,    screen,  random,   help,      files};
+  TQtPrinter printer;
+  TQtClipboard clipboard;
+  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,     clock,
+                           screen,   random,  help,     files,     printer,  clipboard};
 
   // The windows are made in this order; the main window's creation step runs first.
   Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));

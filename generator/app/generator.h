@@ -78,7 +78,10 @@ class TGenerator {
   void CProfesjaClick(bool checked) { editing_.CProfesjaClick(checked); }
   void CDolaczClick(bool checked) { editing_.CDolaczClick(checked); }
   void MoveSlider(TSliderField slider, int position) { editing_.MoveSlider(slider, position); }
-  void PageShown(TPage page) { editing_.PageShown(page); }
+  void PageShown(TPage page) {
+    editing_.PageShown(page);
+    if (page == TPage::TabDrukowanie) print_.TabDrukowanieShow();
+  }
   void ManeuverClickCheck(TManeuverListId list, std::size_t item, bool checked) {
     editing_.ManeuverClickCheck(list, item, checked);
   }
@@ -94,7 +97,7 @@ class TGenerator {
   TProgramSettings settings_{app_};
   TUpdater updater_{app_};
   TCharacterFiles files_{app_};
-  TPrintCommands print_{app_};
+  TPrintCommands print_{app_, settings_.Folders()};
   TSheetEditing editing_{app_};
   TShellCommands shell_{app_};
   TLifecycle lifecycle_{app_, settings_, updater_, files_, shell_};

@@ -26,4 +26,7 @@ using TStyledText = std::vector<TStyledLine>;
 // line has no runs.
 TStyledText StyledSheet(const TSheetLines& lines, int baseSize = kNormalPointSize);
 
+// The text of formatted lines without their formatting.
+TSheetLines PlainSheet(const TStyledText& text);
+
 }  // namespace ostrogar

@@ -1,6 +1,9 @@
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
@@ -22,19 +25,29 @@
 
 namespace {
 
-ostrogar::TStartupArguments ArgumentsOf(const QStringList& arguments) {
-  ostrogar::TStartupArguments startup;
-  startup.programPath =
-      QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
-  if (arguments.size() > 1) startup.characterFile = arguments.at(1).toStdString();
-  return startup;
+// The first argument as the bytes it is, taken before Qt removes the options it knows: a file
+// named "-reverse" is a file, and a name that is not valid UTF-8 still opens.
+std::filesystem::path CharacterFileArgument(int argc, char* argv[]) {
+  if (argc < 2 || argv[1] == nullptr) return {};
+  return std::filesystem::path(std::string(argv[1]));
+}
+
+// The running program's file, as bytes; the catalogue is looked for beside it.
+std::filesystem::path ProgramPath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && !path.empty()) return path;
+  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace ostrogar;
+  TStartupArguments arguments;
+  arguments.characterFile = CharacterFileArgument(argc, argv);
   QApplication application(argc, argv);
+  arguments.programPath = ProgramPath();
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   // The program's title goes into its message boxes rather than into the display name, which
   // the desktop would append to every window caption.
@@ -55,7 +68,7 @@ int main(int argc, char* argv[]) {
                            clock,    screen,  random,   help,      files};
 
   // The windows are made in this order; the main window's creation step runs first.
-  Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));
+  Tostrog1 window(services, std::move(arguments));
   TFoprog about(window.Generator(), &window);
   TFrasa race(&window);
   Tustaw options(&window);

@@ -32,6 +32,8 @@ std::optional<std::filesystem::path> Run(const TFileDialogRequest& request,
                          ? QFileDialog::ExistingFile
                          : QFileDialog::AnyFile);
   dialog.setNameFilter(NameFilter(request));
+  // The description names its pattern already; the matching form of it stays out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(FromUtf8(request.defaultExtension));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeOverwrite);
   if (!request.folder.empty()) dialog.setDirectory(FromPath(request.folder));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
@@ -40,13 +41,23 @@ std::filesystem::path ProgramPath() {
   return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
+// Qt sees the other arguments only: a file named like one of its options stays a file.
+std::vector<char*> ArgumentsForQt(int argc, char* argv[]) {
+  std::vector<char*> arguments(argv, argv + argc);
+  if (arguments.size() > 1) arguments.erase(arguments.begin() + 1);
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace ostrogar;
   TStartupArguments arguments;
   arguments.characterFile = CharacterFileArgument(argc, argv);
-  QApplication application(argc, argv);
+  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv);
+  int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+  QApplication application(qtArgumentCount, qtArguments.data());
   arguments.programPath = ProgramPath();
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   // The program's title goes into its message boxes rather than into the display name, which

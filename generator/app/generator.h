@@ -52,6 +52,7 @@ class TGenerator {
   void ZapiszPosta1Click() { BSaveClick(); }
   void BLoadClick() { files_.BLoadClick(); }
   void WczytajPosta1Click() { BLoadClick(); }
+  void FileDropped(const std::filesystem::path& path) { files_.LoadDropped(path); }
   void BitBtn6Click1() { updater_.BitBtn6Click1(); }
   void Aktualizuj1Click() { BitBtn6Click1(); }
   void BoprogClick() { shell_.BoprogClick(); }
@@ -96,7 +97,7 @@ class TGenerator {
   TAppContext app_;
   TProgramSettings settings_{app_};
   TUpdater updater_{app_};
-  TCharacterFiles files_{app_};
+  TCharacterFiles files_{app_, settings_.Folders()};
   TPrintCommands print_{app_, settings_.Folders()};
   TSheetEditing editing_{app_};
   TShellCommands shell_{app_};

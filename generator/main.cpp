@@ -1,19 +1,21 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
+#include "generator/storage/file_type_registration.h"
+#include "generator/storage/settings_file.h"
+#include "generator/storage/user_folders.h"
 #include "generator/ui/about_dialog.h"
 #include "generator/ui/help_window.h"
 #include "generator/ui/main_window.h"
-#include "generator/ui/null_file_type_registration.h"
-#include "generator/ui/null_program_starter.h"
-#include "generator/ui/null_settings_store.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/qt_file_dialogs.h"
 #include "generator/ui/qt_messages.h"
+#include "generator/ui/qt_program_starter.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
 #include "generator/ui/race_dialog.h"
@@ -30,6 +32,13 @@ ostrogar::TStartupArguments ArgumentsOf(const QStringList& arguments) {
   return startup;
 }
 
+// The program's icon as the desktop gets it for character files.
+std::string ProgramIconSvg() {
+  QFile icon(QStringLiteral(":/icons/ostrogar.svg"));
+  if (!icon.open(QIODevice::ReadOnly)) return {};
+  return icon.readAll().toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,9 +51,9 @@ int main(int argc, char* argv[]) {
 
   TQtMessages messages;
   TQtDialogs dialogs;
-  TNullSettingsStore settings;
-  TNullFileTypeRegistration fileTypes;
-  TNullProgramStarter programs;
+  TSettingsFile settings(SettingsFilePath(), std::string(kSettingsSection));
+  TQtProgramStarter programs;
+  TFreedesktopFileTypes fileTypes({DataHome(), ConfigHome()}, ProgramIconSvg(), programs);
   TQtUrlOpener urls;
   TQtClock clock;
   TQtScreen screen;

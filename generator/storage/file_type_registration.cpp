@@ -12,7 +12,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr std::string_view kMimePackageFile = "mime/packages/ostrogar-otvkl.xml";
 constexpr std::string_view kIconFolder = "icons/hicolor/scalable/apps";
 constexpr std::string_view kDefaultApplications = "Default Applications";
 constexpr std::string_view kDefaultSearchPath = "/usr/local/bin:/usr/bin:/bin";
@@ -121,15 +120,19 @@ std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
   return EscapedForEntryValue(argument);
 }
 
+std::string RegistrationDesktopEntryName() {
+  return std::string(otv::kGeneratorDesktopId) + ".otvkl.desktop";
+}
+
 std::string MimePackageText() {
   std::ostringstream text;
   text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
        << "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-       << "  <mime-type type=\"" << kCharacterMimeType << "\">\n"
-       << "    <comment>" << kCharacterTypeComment << "</comment>\n"
+       << "  <mime-type type=\"" << otv::kOtvMimeType << "\">\n"
+       << "    <comment>" << otv::kOtvMimeComment << "</comment>\n"
        << "    <sub-class-of type=\"text/plain\"/>\n"
-       << "    <icon name=\"" << kProgramIconName << "\"/>\n"
-       << "    <glob pattern=\"*.otv\"/>\n"
+       << "    <icon name=\"" << otv::kGeneratorIconName << "\"/>\n"
+       << "    <glob pattern=\"" << otv::kOtvGlob << "\"/>\n"
        << "  </mime-type>\n"
        << "</mime-info>\n";
   return std::move(text).str();
@@ -144,10 +147,10 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
   std::ostringstream text;
   text << "[Desktop Entry]\n"
        << "Type=Application\n"
-       << "Version=1.5\n"
+       << "Version=1.4\n"
        << "Name=Ostrogar: Tarvenia - Kadrelin\n"
-       << "Icon=" << kProgramIconName << "\n"
-       << exec << "MimeType=" << kCharacterMimeType << ";\n"
+       << "Icon=" << otv::kGeneratorIconName << "\n"
+       << exec << "MimeType=" << otv::kOtvMimeType << ";\n"
        << "Terminal=false\n"
        // The program's own menu entry, if any, is installed with it; this one only opens files.
        << "NoDisplay=true\n"
@@ -160,7 +163,7 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
 }
 
 void SetDefaultApplication(TIniDocument& mimeApps) {
-  mimeApps.SetValue(kDefaultApplications, kCharacterMimeType, std::string(kDesktopEntryName) + ";");
+  mimeApps.SetValue(kDefaultApplications, otv::kOtvMimeType, RegistrationDesktopEntryName() + ";");
 }
 
 void TFreedesktopFileTypes::Register(const std::string& programPath) {
@@ -172,14 +175,15 @@ void TFreedesktopFileTypes::Register(const std::string& programPath) {
 }
 
 void TFreedesktopFileTypes::RegisterMimeType() {
-  if (WriteIfChanged(folders_.dataHome / kMimePackageFile, MimePackageText())) {
+  const std::string fileName = std::string(otv::kGeneratorDesktopId) + ".xml";
+  if (WriteIfChanged(folders_.dataHome / "mime/packages" / fileName, MimePackageText())) {
     RefreshCache("update-mime-database", folders_.dataHome / "mime");
   }
 }
 
 void TFreedesktopFileTypes::InstallIcon() {
   if (iconSvg_.empty()) return;
-  const std::string fileName = std::string(kProgramIconName) + ".svg";
+  const std::string fileName = std::string(otv::kGeneratorIconName) + ".svg";
   WriteIfChanged(folders_.dataHome / kIconFolder / fileName, iconSvg_);
 }
 
@@ -187,7 +191,7 @@ void TFreedesktopFileTypes::InstallDesktopEntry(const std::string& programPath) 
   const auto entry = DesktopEntryText(programPath);
   if (!entry) return;
   const std::filesystem::path folder = folders_.dataHome / "applications";
-  if (WriteIfChanged(folder / kDesktopEntryName, *entry)) {
+  if (WriteIfChanged(folder / RegistrationDesktopEntryName(), *entry)) {
     RefreshCache("update-desktop-database", folder);
   }
 }

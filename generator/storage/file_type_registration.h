@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/otv_file_type.h"
 #include "generator/platform/file_type_registration.h"
 #include "generator/platform/program_starter.h"
 #include "generator/storage/ini_document.h"
@@ -15,11 +16,12 @@
 // hicolor theme and mimeapps.list makes the program the type's default.
 namespace ostrogar {
 
-inline constexpr std::string_view kCharacterMimeType = "application/x-otvkl";
-inline constexpr std::string_view kCharacterTypeComment = "Postać O:TV Kadrelin";
 inline constexpr std::string_view kOpenCharacterCaption = "Otwórz postać";
-inline constexpr std::string_view kDesktopEntryName = "ostrogar-otvkl.desktop";
-inline constexpr std::string_view kProgramIconName = "ostrogar";
+
+// The entry of this registration is not the program's menu entry, which an installed package
+// provides under the generator's own desktop id: it stays out of the menus and, named apart,
+// never hides or replaces the packaged one.
+std::string RegistrationDesktopEntryName();
 
 // The program's absolute path as the Exec key of a desktop entry holds it: quoted when it has
 // a character the entry's rules reserve, escaped inside the quotes, and with the key's own

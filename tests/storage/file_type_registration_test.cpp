@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
-#include "tests/support/temporary_home.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/temporary_home.h"
 
 namespace ostrogar {
 namespace {
@@ -84,14 +84,15 @@ TEST_F(FileTypeRegistrationTest, WritesTheFilesAndRefreshesTheCachesOnlyAfterACh
   Register("/opt/ostrogar/bin/ostrogar");
   EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-mime-database", "mime"),
                                          Refresh("update-desktop-database", "applications")));
-  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "mime/packages/ostrogar-otvkl.xml"),
+  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "mime/packages/org.example.ostrogar.xml"),
             MimePackageText());
   EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "icons/hicolor/scalable/apps/ostrogar.svg"),
             "<svg/>");
-  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "applications/ostrogar-otvkl.desktop"),
-            DesktopEntryText("/opt/ostrogar/bin/ostrogar"));
+  EXPECT_EQ(
+      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
+      DesktopEntryText("/opt/ostrogar/bin/ostrogar"));
   EXPECT_EQ(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
-            "[Default Applications]\napplication/x-otvkl=ostrogar-otvkl.desktop;\n");
+            "[Default Applications]\napplication/x-otvkl=org.example.ostrogar.otvkl.desktop;\n");
 
   log.Clear();
   const auto written = std::filesystem::last_write_time(home.Config() / "mimeapps.list");
@@ -102,8 +103,9 @@ TEST_F(FileTypeRegistrationTest, WritesTheFilesAndRefreshesTheCachesOnlyAfterACh
   // A moved program repairs its entry.
   Register("/usr/games/ostrogar");
   EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-desktop-database", "applications")));
-  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "applications/ostrogar-otvkl.desktop"),
-            DesktopEntryText("/usr/games/ostrogar"));
+  EXPECT_EQ(
+      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
+      DesktopEntryText("/usr/games/ostrogar"));
 }
 
 TEST_F(FileTypeRegistrationTest, KeepsTheUsersOtherChoices) {
@@ -116,7 +118,7 @@ TEST_F(FileTypeRegistrationTest, KeepsTheUsersOtherChoices) {
   EXPECT_EQ(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
             "[Added Associations]\ntext/plain=gedit.desktop;\n"
             "[Default Applications]\ntext/plain=gedit.desktop;\n"
-            "application/x-otvkl=ostrogar-otvkl.desktop;\n");
+            "application/x-otvkl=org.example.ostrogar.otvkl.desktop;\n");
 }
 
 TEST_F(FileTypeRegistrationTest, AFailingStepIsPassedOverAndTheOthersStillRun) {
@@ -126,7 +128,7 @@ TEST_F(FileTypeRegistrationTest, AFailingStepIsPassedOverAndTheOthersStillRun) {
   EXPECT_NO_THROW(Register("/opt/ostrogar/bin/ostrogar"));
   EXPECT_TRUE(log.Entries().empty());
   EXPECT_THAT(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
-              HasSubstr("application/x-otvkl=ostrogar-otvkl.desktop;"));
+              HasSubstr("application/x-otvkl=org.example.ostrogar.otvkl.desktop;"));
 }
 
 }  // namespace

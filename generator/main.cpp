@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <filesystem>
@@ -9,11 +10,11 @@
 #include "common/otv_file_type.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
+#include "generator/storage/file_type_registration.h"
+#include "generator/storage/settings_file.h"
+#include "generator/storage/user_folders.h"
 #include "generator/ui/about_dialog.h"
 #include "generator/ui/main_window.h"
-#include "generator/ui/null_file_type_registration.h"
-#include "generator/ui/null_program_starter.h"
-#include "generator/ui/null_settings_store.h"
 #include "generator/ui/qt_clipboard.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
@@ -21,6 +22,7 @@
 #include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/qt_messages.h"
 #include "generator/ui/qt_printer.h"
+#include "generator/ui/qt_program_starter.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
 #include "generator/ui/race_dialog.h"
@@ -52,6 +54,13 @@ std::vector<char*> ArgumentsForQt(int argc, char* argv[]) {
   return arguments;
 }
 
+// The program's icon as the desktop gets it for character files.
+std::string ProgramIconSvg() {
+  QFile icon(QStringLiteral(":/icons/ostrogar.svg"));
+  if (!icon.open(QIODevice::ReadOnly)) return {};
+  return icon.readAll().toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,9 +81,9 @@ int main(int argc, char* argv[]) {
 
   TQtMessages messages;
   TQtDialogs dialogs;
-  TNullSettingsStore settings;
-  TNullFileTypeRegistration fileTypes;
-  TNullProgramStarter programs;
+  TSettingsFile settings(SettingsFilePath(), std::string(kSettingsSection));
+  TQtProgramStarter programs;
+  TFreedesktopFileTypes fileTypes({DataHome(), ConfigHome()}, ProgramIconSvg(), programs);
   TQtUrlOpener urls;
   TQtClock clock;
   TQtScreen screen;

@@ -50,13 +50,14 @@ void TFakeFileTypes::Register(const std::string& programPath) {
   if (fails) throw std::runtime_error("the file-type registry cannot be written");
 }
 
-void TFakePrograms::Start(const std::string& programPath, const std::vector<std::string>& arguments,
+bool TFakePrograms::Start(const std::string& programPath, const std::vector<std::string>& arguments,
                           const std::string& workingFolder) {
   std::string entry = "start " + programPath;
   for (const auto& argument : arguments)
     entry += " " + argument;
   log_.Add(entry + " in " + workingFolder);
   started.push_back(programPath);
+  return startSucceeds;
 }
 
 int TScriptedRandom::NextFrom0To5() {

@@ -86,9 +86,10 @@ class TFakeFileTypes : public IFileTypeRegistration {
 class TFakePrograms : public IProgramStarter {
  public:
   explicit TFakePrograms(TCallLog& log) : log_(log) {}
-  void Start(const std::string& programPath, const std::vector<std::string>& arguments,
+  bool Start(const std::string& programPath, const std::vector<std::string>& arguments,
              const std::string& workingFolder) override;
   std::vector<std::string> started;  // the programs, in the order they were started
+  bool startSucceeds = true;
 
  private:
   TCallLog& log_;

@@ -109,7 +109,11 @@ class TFakeUrls : public IUrlOpener {
 class TFakeClock : public IClock {
  public:
   int DayOfYear() const override { return day; }
+  std::string SheetDate() const override { return date; }
+  std::string SheetTime() const override { return time; }
   int day = 100;
+  std::string date = "13.12.2026";
+  std::string time = "11:45:07";
 };
 
 class TFakeScreen : public IScreen {

@@ -32,6 +32,7 @@ class TGenerator {
   const TSettingsDialogState& SettingsDialogState() const { return settings_.DialogState(); }
   bool PrintCardLayout() const { return print_.CardLayout(); }
   int RememberedUpdateDay() const { return updater_.RememberedDay(); }
+  THistory& History() { return app_.history; }
 
   TCharacterFiles& Files() { return files_; }
   TPrintCommands& Print() { return print_; }
@@ -63,6 +64,10 @@ class TGenerator {
   void Pomoc2Click() { shell_.Pomoc2Click(); }
   void HelpRequested(int contextNumber) { shell_.HelpRequested(contextNumber); }
 
+  // The menu "Edycja": back to the character before the last action, and forward again.
+  void Cofnij1Click();
+  void Ponow1Click();
+
   // Links of the about box.
   void Label6Click() { shell_.Label6Click(); }
   void Label10Click() { shell_.Label10Click(); }
@@ -71,6 +76,7 @@ class TGenerator {
   // Controls of the sheet.
   void StepTrait(TTraitId id, TStepDirection step) { editing_.StepTrait(id, step); }
   void ReleaseSpinner(TTraitId spinner) { editing_.ReleaseSpinner(spinner); }
+  void StepByKey(TTraitId id, TStepDirection step) { editing_.StepByKey(id, step); }
   void EditText(TTextField field, std::string_view text) { editing_.EditText(field, text); }
   void EditSlotName(TTraitId slot, std::string_view name) { editing_.EditSlotName(slot, name); }
   void EditLines(TLinesField field, std::vector<std::string> lines) {
@@ -94,6 +100,8 @@ class TGenerator {
   void PrintLayoutClick(bool cardLayout) { print_.PrintLayoutClick(cardLayout); }
 
  private:
+  void Restore(std::optional<TSheetState> state);
+
   TAppContext app_;
   TProgramSettings settings_{app_};
   TUpdater updater_{app_};

@@ -37,7 +37,7 @@ inline ::testing::AssertionResult SameSheet(const TSheetState& expected,
     const TTrait& want = expected.traits[slot];
     const TTrait& got = actual.traits[slot];
     if (want == got) continue;
-    out << "\n  trait " << TraitInfo(id).name << ": expected " << want.min << '/' << want.max << '/'
+    out << "\n  trait " << TraitInfo(id).spinner << ": expected " << want.min << '/' << want.max << '/'
         << want.value << '/' << want.nie_wrodzona << " '" << want.slotName << "', got " << got.min
         << '/' << got.max << '/' << got.value << '/' << got.nie_wrodzona << " '" << got.slotName
         << "'";

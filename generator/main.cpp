@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include "common/otv_file_type.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
 #include "generator/ui/about_dialog.h"
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
   using namespace ostrogar;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
+  // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(
+      otv::kGeneratorDesktopId.data(), static_cast<qsizetype>(otv::kGeneratorDesktopId.size())));
   // The program's title goes into its message boxes rather than into the display name, which
   // the desktop would append to every window caption.
   QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-// Formatted text: lines of runs, each run a piece of text in one weight and size. This is what
-// the sheet box holds, and what is printed, copied and saved as rich text.
+// Formatted text as the sheet box holds it and the printer and the clipboard take it: lines of
+// runs, each run a piece of text in one weight and size.
 namespace ostrogar {
 
 constexpr int kNormalPointSize = 10;
+constexpr int kTitleExtraPoints = 2;
 
 struct TStyledRun {
   std::string text;  // UTF-8, without line ends

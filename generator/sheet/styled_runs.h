@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "generator/platform/styled_text.h"
 #include "generator/sheet/sheet_lines.h"
 
-// The sheet's lines as formatted text, and back.
+// The sheet as formatted text: lines of runs, each run a piece of text in one weight and size.
+// This is what the sheet box holds, what is printed, copied and saved as rich text.
 namespace ostrogar {
-
-constexpr int kTitleExtraPoints = 2;
 
 // Plain lines in the base size, headings bold, the title bold and two points bigger. An empty
 // line has no runs.

@@ -10,11 +10,11 @@
 #include "generator/storage/settings_file.h"
 #include "generator/storage/user_folders.h"
 #include "generator/ui/about_dialog.h"
-#include "generator/ui/help_window.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/qt_file_dialogs.h"
+#include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/qt_messages.h"
 #include "generator/ui/qt_program_starter.h"
 #include "generator/ui/qt_screen.h"
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
   TQtClock clock;
   TQtScreen screen;
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
-  THelpWindow help;
+  TQtHelpViewer help;
   TQtFileDialogs files;
   const TServices services{messages, dialogs, settings, fileTypes, programs, urls,
                            clock,    screen,  random,   help,      files};

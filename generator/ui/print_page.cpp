@@ -110,7 +110,7 @@ QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildPrintPage(const TPageContext& context) {
-  QWidget* page = MakePage("TabDrukowanie", QStringLiteral("Pole wydruku"), kPrintHelpContext);
+  QWidget* page = MakePage(TPage::TabDrukowanie, QStringLiteral("Pole wydruku"));
 
   auto* commands = new QHBoxLayout;
   commands->setSpacing(12);

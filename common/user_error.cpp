@@ -35,6 +35,12 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
   for (std::size_t i = 1; i < length; ++i) {
     if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 0;
   }
+  // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8 either.
+  const auto second = static_cast<unsigned char>(text[pos + 1]);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+    return 0;
+  }
   return length;
 }
 

@@ -30,7 +30,6 @@ class TGenerator {
   const TCharacterSheet& Sheet() const { return app_.sheet; }
   const TRaceDialogState& RaceDialogState() const { return shell_.RaceDialogState(); }
   const TSettingsDialogState& SettingsDialogState() const { return settings_.DialogState(); }
-  const TDialogFolders& DialogFolders() const { return settings_.Folders(); }
   bool PrintCardLayout() const { return print_.CardLayout(); }
   int RememberedUpdateDay() const { return updater_.RememberedDay(); }
   THistory& History() { return app_.history; }
@@ -54,6 +53,7 @@ class TGenerator {
   void ZapiszPosta1Click() { BSaveClick(); }
   void BLoadClick() { files_.BLoadClick(); }
   void WczytajPosta1Click() { BLoadClick(); }
+  void FileDropped(const std::filesystem::path& path) { files_.LoadDropped(path); }
   void BitBtn6Click1() { updater_.BitBtn6Click1(); }
   void Aktualizuj1Click() { BitBtn6Click1(); }
   void BoprogClick() { shell_.BoprogClick(); }
@@ -85,7 +85,10 @@ class TGenerator {
   void CProfesjaClick(bool checked) { editing_.CProfesjaClick(checked); }
   void CDolaczClick(bool checked) { editing_.CDolaczClick(checked); }
   void MoveSlider(TSliderField slider, int position) { editing_.MoveSlider(slider, position); }
-  void PageShown(TPage page) { editing_.PageShown(page); }
+  void PageShown(TPage page) {
+    editing_.PageShown(page);
+    if (page == TPage::TabDrukowanie) print_.TabDrukowanieShow();
+  }
   void ManeuverClickCheck(TManeuverListId list, std::size_t item, bool checked) {
     editing_.ManeuverClickCheck(list, item, checked);
   }
@@ -102,8 +105,8 @@ class TGenerator {
   TAppContext app_;
   TProgramSettings settings_{app_};
   TUpdater updater_{app_};
-  TCharacterFiles files_{app_};
-  TPrintCommands print_{app_};
+  TCharacterFiles files_{app_, settings_.Folders()};
+  TPrintCommands print_{app_, settings_.Folders()};
   TSheetEditing editing_{app_};
   TShellCommands shell_{app_};
   TLifecycle lifecycle_{app_, settings_, updater_, files_, shell_};

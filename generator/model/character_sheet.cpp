@@ -209,12 +209,6 @@ void TCharacterSheet::SetManeuverChecked(TManeuverListId list, std::size_t recor
   if (record < records.size()) records[record].Checked = checked;
 }
 
-void TCharacterSheet::SetManeuverEnabled(TManeuverListId list, std::size_t item, bool enabled) {
-  auto& items = MutableManeuvers(list).items;
-  if (item >= items.size() || std::exchange(items[item].enabled, enabled) == enabled) return;
-  Notify(list);
-}
-
 void TCharacterSheet::SetManeuverItems(TManeuverListId list, std::vector<TManeuverItem> items) {
   auto& current = MutableManeuvers(list).items;
   if (items.size() != current.size()) return;

@@ -145,7 +145,6 @@ class TCharacterSheet {
   void SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records);
   void SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked);
   void SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked);
-  void SetManeuverEnabled(TManeuverListId list, std::size_t item, bool enabled);
   // Replaces the shown state of every item at once: one notification for a whole list.
   void SetManeuverItems(TManeuverListId list, std::vector<TManeuverItem> items);
 

@@ -23,7 +23,7 @@ std::int32_t StrToInt(std::string_view text) {
   const auto [stop, error] = std::from_chars(digits.data(), end, value);
   const bool signTwice = plus && !digits.empty() && digits.front() == '-';
   if (digits.empty() || signTwice || error != std::errc{} || stop != end) {
-    throw TUserError("'" + std::string(text) + "' nie jest poprawną wartością całkowitą");
+    throw TUserError("'" + otv::QuotedForMessage(text) + "' nie jest poprawną wartością całkowitą");
   }
   return value;
 }

@@ -12,7 +12,7 @@ using otv::TUserError;
 
 // Reads a whole decimal integer: an optional sign and digits, blanks around it allowed.
 // Throws TUserError "'<text>' nie jest poprawną wartością całkowitą" otherwise, also when the
-// number does not fit into 32 bits.
+// number does not fit into 32 bits; the message quotes the text as QuotedForMessage shows it.
 std::int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(std::int64_t value);

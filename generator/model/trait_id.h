@@ -2,32 +2,27 @@
 
 #include <cstdint>
 
+#include "common/trait_keys.h"
+
 namespace ostrogar {
 
 // The rated values of the sheet. 1 to 92 are the traits in character-file order (9 attributes,
-// 63 fixed skills, 20 named-slot skills); the attribute point budget and the hidden maneuver
-// value follow them because they change through the same notification.
-// clang-format off
+// 63 fixed skills, 20 named-slot skills), named by their keys in common/trait_keys.h; the
+// attribute point budget and the hidden maneuver value follow them because they change through
+// the same notification.
+#define OSTROGAR_FIRST_TRAIT(key) key = 1,
+#define OSTROGAR_NEXT_TRAIT(key) key,
 enum class TTraitId : std::uint8_t {
-  Kondycja = 1, Poruszanie, Sila, Zmysly, Zrecznosc, Zwinnosc, Intelekt, Oglada, Wola,
-  Plywanie, Wigor, Gornictwo, Czytzruchuwarg, Empatia, Nasluchiwanie, Polowanie, Przeszukiwanie,
-  Rzucanie, Sposzczeg, Strzelanie, Tortury, Tropienie, Unik, Widzwciem, Charaktryzacja,
-  Falszowanie, Modlitwy, Magia, Rzezanie, Walkabronia, Walkawrecz, Wlamywanie, Unieszkod, Znaki,
-  Akrobatyka, Gibkosc, Jezdziectwo, Powozenie, Ryboustwo, Skradanie, Wspinaczka, Alchemia,
-  Astrologia, Cwsp, Celf, Ckras, Ekonomia, Hazard, geografia, Szacowanie, Taktyka, Uzdrawianie,
-  Zbieranieinf, Zeglarstwo, Dowodzenie, Dyplomacja, Etykieta, Przemiawianie, Zastraszanie,
-  Dociekliwosc, Koncentracja, Kupiectwo, Przenikliwosc, Szelmostwo, ZimnaKrew, Przekupstwo,
-  Cwaniactwo, Jwsp, Jelf, Jkras, Przetrwanie, Rozmawianie,
-  Wiedza1, Wiedza2, Wiedza3, Wiedza4, Rzemioslo1, Rzemioslo2, Rzemioslo3, Rzemioslo4,
-  Sztuka1, Sztuka2, Sztuka3, Sztuka4, Wystepy1, Wystepy2, Wystepy3, Wystepy4,
-  Wlasna1, Wlasna2, wlasna3, Wlasna4,
-  SPunkty,   // the attribute point budget, shown in EPunkty
-  SManewry,  // the hidden maneuver value, never shown
+  OTV_TRAIT_KEYS(OSTROGAR_FIRST_TRAIT, OSTROGAR_NEXT_TRAIT)
+      SPunkty,  // the attribute point budget, shown in EPunkty
+  SManewry,     // the hidden maneuver value, never shown
 };
-// clang-format on
+#undef OSTROGAR_FIRST_TRAIT
+#undef OSTROGAR_NEXT_TRAIT
 
-constexpr int kTraitCount = 92;
-constexpr int kRatedValueCount = 94;
+constexpr int kTraitCount = otv::kTraitCount;
+constexpr int kRatedValueCount = kTraitCount + 2;
+static_assert(static_cast<int>(TTraitId::SManewry) == kRatedValueCount);
 
 constexpr int Position(TTraitId id) {
   return static_cast<int>(id);
@@ -37,13 +32,13 @@ constexpr TTraitId TraitAt(int position) {
 }
 
 constexpr bool IsAttribute(TTraitId id) {
-  return Position(id) >= 1 && Position(id) <= 9;
+  return Position(id) >= 1 && Position(id) <= otv::kAttributeCount;
 }
 constexpr bool IsSkill(TTraitId id) {
-  return Position(id) >= 10 && Position(id) <= kTraitCount;
+  return Position(id) >= otv::kFirstSkillPosition && Position(id) <= kTraitCount;
 }
 constexpr bool IsSlotSkill(TTraitId id) {
-  return Position(id) >= 73 && Position(id) <= kTraitCount;
+  return Position(id) >= otv::kFirstSlotSkillPosition && Position(id) <= kTraitCount;
 }
 
 // Ranges for range-for loops: `for (TTraitId id : Attributes())`.
@@ -72,10 +67,10 @@ class TTraitRange {
 };
 
 constexpr TTraitRange Attributes() {
-  return {1, 9};
+  return {1, otv::kAttributeCount};
 }
 constexpr TTraitRange Skills() {
-  return {10, kTraitCount};
+  return {otv::kFirstSkillPosition, kTraitCount};
 }
 constexpr TTraitRange Traits() {
   return {1, kTraitCount};

@@ -7,9 +7,9 @@
 namespace ostrogar {
 
 // What the window shows of one rated value: the label beside it and the names of its controls.
+// The key of a trait is otv::TraitKey.
 struct TTraitInfo {
-  TTraitId key;
-  std::string_view name;       // the key as text, for example "Kondycja" or "geografia"
+  TTraitId id;
   std::string_view label;      // the caption shown beside the trait
   std::string_view spinner;    // its spin button, for example "SKondycja"
   std::string_view valueEdit;  // its read-only value box, for example "TKondycja"

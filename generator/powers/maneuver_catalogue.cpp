@@ -1,9 +1,11 @@
 #include "generator/powers/maneuver_catalogue.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/text_lines.h"
 #include "generator/model/conversion.h"
 
 namespace ostrogar {
@@ -11,36 +13,23 @@ namespace {
 
 constexpr const char* kCatalogueName = "manewry.dat";
 
-// Reads lines ending in CR LF or LF alone; past the end every line reads as empty.
-class TLineReader {
- public:
-  explicit TLineReader(std::istream& in) : in_(in) {}
+// Past the end of the file every line reads as empty, and an empty number line is no number.
+std::int32_t NextNumber(otv::TLineReader& reader) {
+  return StrToInt(otv::Cp1250ToUtf8(reader.NextOrEmpty()));
+}
 
-  std::string NextLine() {
-    std::string line;
-    if (!std::getline(in_, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-  }
-
-  std::int32_t NextNumber() { return StrToInt(otv::Cp1250ToUtf8(NextLine())); }
-
- private:
-  std::istream& in_;
-};
-
-TManeuver ReadManeuver(TLineReader& reader) {
+TManeuver ReadManeuver(otv::TLineReader& reader) {
   TManeuver maneuver;
-  const std::string name = reader.NextLine();
+  const std::string name = reader.NextOrEmpty();
   maneuver.Name = otv::Cp1250ToUtf8(std::string_view(name).substr(0, kManeuverNameLength));
-  maneuver.Cost = reader.NextNumber();
-  maneuver.MinLevel = reader.NextNumber();
+  maneuver.Cost = NextNumber(reader);
+  maneuver.MinLevel = NextNumber(reader);
   return maneuver;
 }
 
-void ReadSection(TLineReader& reader, std::vector<TManeuver>& section) {
-  reader.NextLine();  // the title is not read
-  const std::int32_t count = reader.NextNumber();
+void ReadSection(otv::TLineReader& reader, std::vector<TManeuver>& section) {
+  reader.NextOrEmpty();  // the title is not read
+  const std::int32_t count = NextNumber(reader);
   for (std::int32_t i = 0; i < count; ++i)
     section.push_back(ReadManeuver(reader));
 }
@@ -49,7 +38,7 @@ void ReadSection(TLineReader& reader, std::vector<TManeuver>& section) {
 
 TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
   TManeuverCatalogue catalogue;
-  TLineReader reader(in);
+  otv::TLineReader reader(in);
   try {
     for (auto& section : catalogue.lists)
       ReadSection(reader, section);
@@ -69,16 +58,17 @@ std::optional<std::string> FindManeuverCatalogue(const std::string& programFolde
   for (const fs::path& candidate :
        {folder / kCatalogueName, folder / ".." / "share" / "ostrogar" / kCatalogueName}) {
     std::error_code error;
-    if (fs::is_regular_file(candidate, error)) return candidate.lexically_normal().string();
+    // Anything of that name counts: one that cannot be read is reported with the reason.
+    if (fs::exists(candidate, error)) return candidate.lexically_normal().string();
   }
   return std::nullopt;
 }
 
 void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder) {
   const auto path = FindManeuverCatalogue(programFolder);
-  std::ifstream file;
-  if (path) file.open(*path, std::ios::binary);
-  if (!path || !file) throw TUserError("Plik Manewry.dat nie istnieje.");
+  if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
+  // A file that is there but cannot be read fails with the system's reason.
+  std::istringstream file(otv::ReadWholeFile(*path));
   TManeuverCatalogue catalogue = ReadManeuverCatalogue(file);
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));

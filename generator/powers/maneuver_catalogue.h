@@ -32,8 +32,9 @@ std::string ManeuverItemText(const TManeuver& maneuver);
 std::optional<std::string> FindManeuverCatalogue(const std::string& programFolder);
 
 // Reads the catalogue into the four maneuver lists of the sheet. Throws TUserError with
-// "Plik Manewry.dat nie istnieje." when there is none, and with the conversion message when a
-// number line is broken (after the entries read so far have been put into the lists).
+// "Plik Manewry.dat nie istnieje." when there is none, otv::TFileError when it is there but
+// cannot be read, and the conversion message when a number line is broken (after the entries
+// read so far have been put into the lists).
 void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder);
 
 }  // namespace ostrogar

@@ -8,31 +8,42 @@ namespace {
 constexpr TManeuverListId kLists[] = {TManeuverListId::LMan_ww, TManeuverListId::LMan_wb,
                                       TManeuverListId::LMan_ws, TManeuverListId::LMan_wr};
 
-// Moves a maneuver's cost between the skill points and the maneuver points (a negative amount
-// gives the points back).
-void SpendOnManeuver(TCharacterSheet& sheet, std::int64_t maneuverPoints, std::int32_t amount) {
+// Moves maneuver costs between the skill points and the maneuver points (a negative amount gives
+// the points back). Costs come from the catalogue file, so the sums are taken in 64 bits and
+// wrap to 32 bits as the counters do: no file can make them overflow.
+void SpendOnManeuvers(TCharacterSheet& sheet, std::int64_t maneuverPoints, std::int64_t amount) {
   sheet.pools.umiejetnosci_punkty -= amount;
   sheet.SetNumber(TTextField::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
-  sheet.SetNumber(TTextField::EMan1, maneuverPoints + amount);
+  sheet.SetNumber(TTextField::EMan1, Wrap32(maneuverPoints + amount));
   sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
 }
 
-void ShowList(TCharacterSheet& sheet, TManeuverListId list) {
+// Disables the maneuvers above the governing skill's level and drops those of them that were
+// taken. Every item and its record change together before any points move, so a failure later
+// on can never leave a check mark that differs from its record.
+void ShowList(TCharacterSheet& sheet, TManeuverListId list, std::int32_t maneuverPoints) {
   const int level = sheet.TraitValue(GoverningSkill(list));
   const auto& records = sheet.Maneuvers(list).records;
   auto items = sheet.Maneuvers(list).items;
+  std::int64_t refund = 0;
+  bool dropped = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     items[i].enabled = records[i].MinLevel <= level;
     if (!items[i].enabled && items[i].checkMark) {
       items[i].checkMark = false;
       sheet.SetManeuverChecked(list, i, false);
-      SpendOnManeuver(sheet, sheet.Number(TTextField::EMan1), -records[i].Cost);
-    } else {
-      sheet.SetNumber(TTextField::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
-      sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
+      refund += records[i].Cost;
+      dropped = true;
     }
   }
+  const bool empty = items.empty();
   sheet.SetManeuverItems(list, std::move(items));
+  if (dropped) {
+    SpendOnManeuvers(sheet, maneuverPoints, -refund);
+  } else if (!empty) {
+    sheet.SetNumber(TTextField::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
+    sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
+  }
 }
 
 }  // namespace
@@ -52,9 +63,10 @@ TTraitId GoverningSkill(TManeuverListId list) {
 }
 
 void TabManewryShow(TCharacterSheet& sheet) {
-  sheet.Number(TTextField::EMan1);  // a typed text that is no number stops before any change
-  for (TManeuverListId list : kLists)
-    ShowList(sheet, list);
+  for (TManeuverListId list : kLists) {
+    // A typed text that is no number stops before any change.
+    ShowList(sheet, list, sheet.Number(TTextField::EMan1));
+  }
 }
 
 void ManeuverClickCheck(TCharacterSheet& sheet, TManeuverListId list, std::size_t item,
@@ -64,12 +76,18 @@ void ManeuverClickCheck(TCharacterSheet& sheet, TManeuverListId list, std::size_
     sheet.SetManeuverCheckMark(list, item, checked);
     return;
   }
-  // Read the spent points first: a typed text that is no number leaves the item as it was.
-  const std::int64_t spent = sheet.Number(TTextField::EMan1);
-  const std::int32_t cost = maneuvers.records[item].Cost;
   sheet.SetManeuverCheckMark(list, item, checked);
+  std::int32_t spent = 0;
+  try {
+    spent = sheet.Number(TTextField::EMan1);
+  } catch (...) {
+    // A typed text that is no number: the item goes back to its record, and nothing moves.
+    sheet.SetManeuverCheckMark(list, item, !checked);
+    throw;
+  }
+  const std::int64_t cost = maneuvers.records[item].Cost;
   sheet.SetManeuverChecked(list, item, checked);
-  SpendOnManeuver(sheet, spent, checked ? cost : -cost);
+  SpendOnManeuvers(sheet, spent, checked ? cost : -cost);
 }
 
 }  // namespace ostrogar

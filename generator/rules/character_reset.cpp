@@ -46,15 +46,22 @@ void ClearNotesAndPowers(TCharacterSheet& sheet) {
 
 }  // namespace
 
+void ResetWhatOlderFilesDoNotHold(TCharacterSheet& sheet) {
+  ClearManeuvers(sheet);
+  ClearNotesAndPowers(sheet);
+  sheet.SetTraitValue(T::SManewry, 0);
+  sheet.SetLines(TLinesField::MInfo, {});
+  sheet.SetChecked(TCheckField::CDolacz, false);
+  for (TTraitId id : Skills())
+    sheet.SetNieWrodzona(id, 0);
+}
+
 void BlankReset(TCharacterSheet& sheet, bool allowAbove4) {
   sheet.ShowPage(TPage::TabUmiej1);
   for (TTraitId id : Traits())
     sheet.SetTraitMin(id, IsAttribute(id) ? 1 : 0);
-  for (TTraitId id : Skills())
-    sheet.SetNieWrodzona(id, 0);
-  sheet.SetTraitValue(T::SManewry, 0);
-  sheet.SetLines(TLinesField::MInfo, {});
-  sheet.SetChecked(TCheckField::CDolacz, false);
+  // Before the values are set: the skill rule reads the not-innate flags.
+  ResetWhatOlderFilesDoNotHold(sheet);
   for (TTraitId id : Traits())
     sheet.SetTraitMax(id, allowAbove4 ? 9 : 4);
   for (TTraitId id : Traits())
@@ -69,8 +76,6 @@ void BlankReset(TCharacterSheet& sheet, bool allowAbove4) {
   sheet.pools.punc_poz = 0;
   sheet.SetVisible(F::LPunc, false);
   sheet.SetVisible(F::Lplus, false);
-  ClearManeuvers(sheet);
-  ClearNotesAndPowers(sheet);
 }
 
 void ApplyRaceTemplate(TCharacterSheet& sheet, const TRaceTemplate& race) {

@@ -8,6 +8,12 @@
 // the chosen race's template is stamped onto it, and the counters and derived values follow.
 namespace ostrogar {
 
+// Clears what a character file older than the newest version does not hold, so that nothing of
+// the previous character survives a load: the maneuvers taken and their points, the destiny,
+// the known powers, the notes and equipment, the hidden maneuver value, "Dołącz do
+// pliku/wydruku" and the not-innate flags. The personality sliders stay.
+void ResetWhatOlderFilesDoNotHold(TCharacterSheet& sheet);
+
 // Blank sheet; trait maxima become 9 when values above 4 are allowed, else 4.
 void BlankReset(TCharacterSheet& sheet, bool allowAbove4);
 

@@ -17,6 +17,9 @@ constexpr std::array<TTraitId, 9> kDrawOrder = {T::Kondycja, T::Zmysly,   T::Zre
                                                 T::Zwinnosc, T::Intelekt, T::Oglada,
                                                 T::Wola,     T::Sila,     T::Poruszanie};
 constexpr int kHighestRolledLevel = 5;
+// A fair source finds a level within any possible limits long before this many draws (the
+// chance that it does not is below 10^-79); a broken one must not hold the program forever.
+constexpr int kMostDrawsPerAttribute = 1000;
 
 std::int64_t SkillBase(const TCharacterSheet& sheet) {
   return (std::int64_t{sheet.TraitValue(T::Intelekt)} + sheet.TraitValue(T::Wola)) * 3 + 15;
@@ -26,16 +29,17 @@ std::int64_t SkillsToLearnBase(const TCharacterSheet& sheet) {
   return std::int64_t{sheet.TraitValue(T::Intelekt)} * 3;
 }
 
-// Redraws until the level lies within the attribute's limits; empty when no level can.
+// Redraws until the level lies within the attribute's limits; empty when no level can, or when
+// the source gives none within them in many draws.
 std::optional<int> DrawLevel(const TCharacterSheet& sheet, TTraitId attribute,
                              IRandomSource& random) {
-  const int min = sheet.TraitMin(attribute);
-  const int max = sheet.TraitMax(attribute);
-  if (std::max(min, 0) > std::min(max, kHighestRolledLevel)) return std::nullopt;
-  int level = random.NextFrom0To5();
-  while (level > max || level < min)
-    level = random.NextFrom0To5();
-  return level;
+  const int lowest = std::max(sheet.TraitMin(attribute), 0);
+  const int highest = std::min(sheet.TraitMax(attribute), kHighestRolledLevel);
+  for (int draw = 0; draw < kMostDrawsPerAttribute && lowest <= highest; ++draw) {
+    const int level = random.NextFrom0To5();
+    if (level >= lowest && level <= highest) return level;
+  }
+  return std::nullopt;
 }
 
 void ShowNoAttributePointsLeft(TCharacterSheet& sheet) {

@@ -22,7 +22,8 @@ class TLinearCongruentialRandom : public IRandomSource {
 // budget to exactly what the rolled levels cost from level 1 and leaves no attribute points.
 // The skill points and the skills still to learn follow the new Intelekt and Wola but keep what
 // was already spent. An attribute whose limits leave no level from 0 to 5 (a hand-edited file
-// can hold such limits) keeps its value.
+// can hold such limits), or for which the random source gives no level within its limits in a
+// thousand draws, keeps its value.
 void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random);
 
 }  // namespace ostrogar

@@ -49,10 +49,7 @@ void SPlywanieChangingEx(TCharacterSheet& sheet, TTraitId skill, int target, TSt
   }
   if (d == D::StepDown) {
     if (target == 0) ChangeSkillsToLearn(sheet, +1);
-    if (target >= 1) {
-      GiveRefund(sheet, skill, target + 1);
-      sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
-    }
+    if (target >= 1) GiveRefund(sheet, skill, target + 1);
   }
   sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
   sheet.SetNumber(F::LPunc, sheet.pools.punc_poz);

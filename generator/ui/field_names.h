@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "generator/model/field_ids.h"
 
-// The object names of the controls that show the fields of the sheet. They are the names the
-// character file editor and the sheet use, so they are kept exactly, odd spellings included.
+// The object names of the controls that show the fields of the sheet, from the one list of each
+// field kind in generator/model/field_ids.h.
 namespace ostrogar {
 
-QString ObjectName(TTextField field);
-QString ObjectName(TLinesField field);
-QString ObjectName(TCheckField field);
-QString ObjectName(TSliderField slider);
-QString ObjectName(TManeuverListId list);
-QString ObjectName(TPage page);
+template <typename Field>
+QString ObjectName(Field field) {
+  const std::string_view name = NameOf(field);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 }  // namespace ostrogar

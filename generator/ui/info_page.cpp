@@ -19,8 +19,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr int kInfoHelpContext = 70;
-
 struct TNote {
   TLinesField field;
   const char* caption;
@@ -90,7 +88,7 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildInfoPage(const TPageContext& context) {
-  QWidget* page = MakePage("TabInfo", QStringLiteral("Pole opisu postaci"), kInfoHelpContext);
+  QWidget* page = MakePage(TPage::TabInfo, QStringLiteral("Pole opisu postaci"));
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 10);

@@ -5,14 +5,13 @@
 #include <QPointer>
 #include <string>
 
+#include "generator/ui/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
 namespace {
-
-constexpr int kMenuHelpContext = 110;
 
 using THandler = void (TGenerator::*)();
 
@@ -29,7 +28,7 @@ QMenu* BuildMenu(const TPageContext& context, QMenuBar* bar, const char* name,
   auto* menu = new QMenu(caption, bar);
   menu->setObjectName(QLatin1String(name));
   menu->menuAction()->setObjectName(QLatin1String(name));
-  SetHelpContext(menu, kMenuHelpContext);
+  SetHelpContext(menu, HelpContext(THelpTopic::Menu));
   for (const TItem& item : items) {
     QAction* action =
         *item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
@@ -82,7 +81,7 @@ void BuildEditMenu(const TPageContext& context, QMenuBar* bar) {
 QMenuBar* BuildMainMenu(const TPageContext& context) {
   auto* bar = new QMenuBar;
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  SetHelpContext(bar, kMenuHelpContext);
+  SetHelpContext(bar, HelpContext(THelpTopic::Menu));
   using G = TGenerator;
   BuildMenu(
       context, bar, "Plik1", QStringLiteral("&Plik"),

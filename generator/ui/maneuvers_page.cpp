@@ -14,8 +14,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr int kManeuversHelpContext = 80;
-
 TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId list) {
   auto* checkList = new TManeuverCheckList;
   checkList->setObjectName(ObjectName(list));
@@ -50,8 +48,7 @@ QHBoxLayout* ManeuverPoints(const TPageContext& context) {
 }  // namespace
 
 QWidget* BuildManeuversPage(const TPageContext& context) {
-  QWidget* page =
-      MakePage("TabManewry", QStringLiteral("Pole wykupu manewrów"), kManeuversHelpContext);
+  QWidget* page = MakePage(TPage::TabManewry, QStringLiteral("Pole wykupu manewrów"));
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 10);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "generator/app/program_info.h"
+#include "generator/ui/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/widgets.h"
@@ -11,7 +12,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr int kPanelHelpContext = 30;
 constexpr QSize kBannerSize(426, 68);
 
 using THandler = void (TGenerator::*)();
@@ -19,7 +19,7 @@ using THandler = void (TGenerator::*)();
 template <typename Button>
 Button* Wire(const TPageContext& context, Button* button, const char* name, THandler handler) {
   button->setObjectName(QLatin1String(name));
-  SetHelpContext(button, kPanelHelpContext);
+  SetHelpContext(button, HelpContext(THelpTopic::Panel));
   QObject::connect(button, &Button::clicked, button,
                    [&context, handler] { (context.generator.*handler)(); });
   return button;

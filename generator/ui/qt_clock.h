@@ -7,6 +7,8 @@ namespace ostrogar {
 class TQtClock final : public IClock {
  public:
   int DayOfYear() const override;
+  std::string SheetDate() const override;
+  std::string SheetTime() const override;
 };
 
 }  // namespace ostrogar

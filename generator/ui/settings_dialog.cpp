@@ -7,12 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "generator/ui/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
 namespace {
-
-constexpr int kSettingsHelpContext = 120;
 
 QCheckBox* MakeOption(const char* name, const QString& caption) {
   auto* option = new QCheckBox(caption);
@@ -38,7 +37,7 @@ Tustaw::Tustaw(QWidget* parent)
       update_(MakeOption("akt", QStringLiteral("Włącz aktualizacje automatyczną"))) {
   setObjectName(QStringLiteral("ustaw"));
   setWindowTitle(QStringLiteral("Ustawienia"));
-  SetHelpContext(this, kSettingsHelpContext);
+  SetHelpContext(this, HelpContext(THelpTopic::Settings));
 
   auto* heading = MakeLabel(QStringLiteral("Opcje programu:"), true);
   heading->setObjectName(QStringLiteral("Label1"));

@@ -19,7 +19,6 @@ namespace {
 
 using T = TTraitId;
 
-constexpr int kSkillsHelpContext = 60;
 constexpr int kRowHeight = 18;
 
 // One line of a column: a trait under its own label, a trait with a caption of two lines, or a
@@ -162,8 +161,7 @@ void SuppressHints(QWidget* page) {
 }  // namespace
 
 QWidget* BuildSkillsPage(const TPageContext& context) {
-  QWidget* page =
-      MakePage("TabUmiej1", QStringLiteral("Pole edycji umiejętności i cech"), kSkillsHelpContext);
+  QWidget* page = MakePage(TPage::TabUmiej1, QStringLiteral("Pole edycji umiejętności i cech"));
 
   // The four columns keep their labels next to their boxes; a wider window only widens the
   // gaps between the columns and around them.

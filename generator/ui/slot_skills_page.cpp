@@ -15,7 +15,6 @@ namespace {
 
 using T = TTraitId;
 
-constexpr int kSkillsHelpContext = 60;
 constexpr int kSlotsPerGroup = 4;
 
 // A group of four named slots: the name of the skill, its value box and its spin button.
@@ -41,8 +40,7 @@ QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first
 }  // namespace
 
 QWidget* BuildSlotSkillsPage(const TPageContext& context) {
-  QWidget* page =
-      MakePage("TabUmiej2", QStringLiteral("Pole edycji umiejętności"), kSkillsHelpContext);
+  QWidget* page = MakePage(TPage::TabUmiej2, QStringLiteral("Pole edycji umiejętności"));
 
   // Built in reading order, which is also the order of the Tab key.
   QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1);

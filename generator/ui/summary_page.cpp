@@ -8,6 +8,7 @@
 
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
+#include "generator/ui/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
@@ -19,7 +20,6 @@ namespace {
 
 using F = TTextField;
 
-constexpr int kSummaryHelpContext = 40;
 constexpr int kPoolDigits = 3;
 constexpr int kDefenceDigits = 2;  // a one-digit field that must still show 10 to 18 in full
 constexpr int kCounterDigits = 4;  // room for a minus sign when the points run out
@@ -222,7 +222,7 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
 QWidget* BuildSummaryPage(const TPageContext& context) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet4"));
-  SetHelpContext(page, kSummaryHelpContext);
+  SetHelpContext(page, HelpContext(THelpTopic::Summary));
 
   auto* values = new QHBoxLayout;
   values->setSpacing(8);

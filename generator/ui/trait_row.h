@@ -19,10 +19,8 @@ class TTraitRow final : public QObject {
  public:
   TTraitRow(const TPageContext& context, TTraitId trait, int digits, QObject* parent);
 
-  TTraitId Trait() const { return trait_; }
   QLineEdit* ValueBox() const { return value_; }
   TSpinButton* Spinner() const { return spinner_; }
-  QLineEdit* SlotEdit() const { return slotEdit_; }
   void AttachSlotEdit(QLineEdit* edit);
 
   void Show(const TCharacterSheet& sheet);

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "generator/ui/field_names.h"
+#include "generator/ui/help_topics.h"
+
 namespace ostrogar {
 namespace {
 
@@ -31,30 +34,12 @@ void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor* colo
 
 }  // namespace
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-  return text.toStdString();
-}
-
 void SetHelpContext(QObject* object, int contextNumber) {
   object->setProperty(kHelpContextProperty, contextNumber);
 }
 
 QIcon Icon(const QString& name) {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
-}
-
-QLabel* MakeLabel(const QString& text, bool bold) {
-  auto* label = new QLabel(text);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
 }
 
 QFrame* MakeRule() {
@@ -105,12 +90,12 @@ void ShowButtonFace(QLineEdit* edit, bool buttonFace) {
   SetRoleColour(edit, QPalette::Base, &face);
 }
 
-QWidget* MakePage(const char* name, const QString& hint, int helpContext) {
-  auto* page = new QWidget;
-  page->setObjectName(QLatin1String(name));
-  page->setToolTip(hint);
-  SetHelpContext(page, helpContext);
-  return page;
+QWidget* MakePage(TPage page, const QString& hint) {
+  auto* widget = new QWidget;
+  widget->setObjectName(ObjectName(page));
+  widget->setToolTip(hint);
+  SetHelpContext(widget, HelpContext(page));
+  return widget;
 }
 
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {

@@ -33,6 +33,28 @@ TEST(Conversion, RefusesAnythingElseWithThePolishMessage) {
   }
 }
 
+TEST(Conversion, TheMessageQuotesAtMost80CharactersWithControlCharactersShown) {
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {std::string(50'000'000, '9') + "x", std::string(80, '9') + "\u2026"},
+      {std::string("12\0"
+                   "34",
+                   5),
+       "12\u240034"},
+      {"1\r\n", "1\u240d\u240a"},
+  };
+  for (const auto& c : cases) {
+    try {
+      StrToInt(c.text);
+      ADD_FAILURE() << "accepted " << c.quoted;
+    } catch (const TUserError& error) {
+      EXPECT_EQ(error.what(), "'" + c.quoted + "' nie jest poprawną wartością całkowitą");
+    }
+  }
+}
+
 TEST(Counter, WrapsAroundLikeA32BitInteger) {
   TCounter counter = 2147483647;
   counter += 1;

@@ -10,11 +10,21 @@
 namespace ostrogar {
 namespace {
 
-TEST(TraitTable, KeysFollowTheCharacterFileOrder) {
-  for (TTraitId id : Traits()) {
-    EXPECT_EQ(TraitInfo(id).key, id);
-    EXPECT_EQ(TraitInfo(id).name, otv::TraitKey(Position(id)));
+TEST(TraitTable, TheTraitsKeepTheirPlacesAndSpellingsInTheCharacterFile) {
+  const struct {
+    TTraitId id;
+    int position;
+    const char* key;
+  } cases[] = {{TTraitId::Kondycja, 1, "Kondycja"},    {TTraitId::Wola, 9, "Wola"},
+               {TTraitId::Plywanie, 10, "Plywanie"},   {TTraitId::geografia, 49, "geografia"},
+               {TTraitId::ZimnaKrew, 65, "ZimnaKrew"}, {TTraitId::Wiedza1, 73, "Wiedza1"},
+               {TTraitId::wlasna3, 91, "wlasna3"},     {TTraitId::Wlasna4, 92, "Wlasna4"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Position(c.id), c.position);
+    EXPECT_EQ(otv::TraitKey(c.position), c.key);
   }
+  EXPECT_EQ(Position(TTraitId::SPunkty), 93);
+  EXPECT_EQ(Position(TTraitId::SManewry), 94);
 }
 
 TEST(TraitTable, ControlNamesAreUniqueAndKeepTheirOddSpellings) {

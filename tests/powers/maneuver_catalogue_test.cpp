@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <streambuf>
 
 #include "generator/model/conversion.h"
 
@@ -79,6 +82,47 @@ TEST(ManeuverCatalogue, BrokenFilesStopWithTheConversionErrorAndKeepWhatWasRead)
   }
 }
 
+TEST(ManeuverCatalogue, ALineEndingInSeveralCarriageReturnsReadsAsTheLine) {
+  const auto catalogue = Read("several_carriage_returns.dat");
+  EXPECT_FALSE(catalogue.error);
+  ASSERT_EQ(catalogue.lists[0].size(), 1u);
+  EXPECT_EQ(catalogue.lists[0][0].Name, "Chwyt");
+  EXPECT_EQ(catalogue.lists[0][0].Cost, 3);
+  EXPECT_EQ(catalogue.lists[0][0].MinLevel, 1);
+}
+
+TEST(ManeuverCatalogue, CostsAndLevelsAtThe32BitLimitsAreRead) {
+  const auto catalogue = Read("extreme_costs.dat");
+  EXPECT_FALSE(catalogue.error);
+  ASSERT_EQ(catalogue.lists[0].size(), 3u);
+  EXPECT_EQ(catalogue.lists[0][0].Cost, 2147483647);
+  EXPECT_EQ(catalogue.lists[0][2].Cost, -2147483647 - 1);
+  EXPECT_EQ(ManeuverItemText(catalogue.lists[3][0]), "Nieosiagalny (2147483647/-2147483648)");
+}
+
+// A stream that gives a few lines and then fails as a broken disk does.
+class TFailingInput : public std::streambuf {
+ public:
+  TFailingInput() { setg(good_, good_, good_ + sizeof good_ - 1); }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  char good_[16] = "Walka\r\n2\r\nCh";
+};
+
+TEST(ManeuverCatalogue, AStreamThatFailsIsAFileErrorNotAShortCatalogue) {
+  TFailingInput buffer;
+  std::istream in(&buffer);
+  try {
+    ReadManeuverCatalogue(in);
+    FAIL() << "no error";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(error.SystemError(), EIO);
+  }
+}
+
 class CatalogueFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,6 +160,34 @@ TEST_F(CatalogueFolder, LoadingFillsTheCheckListsOrSaysTheFileIsMissing) {
   LoadManeuverCatalogue(sheet, (root / "bin").string());
   EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_ww).items.size(), 2u);
   EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_wr).records[0].Name, "Rzut z obrotu");
+}
+
+TEST_F(CatalogueFolder, ACatalogueThatIsAFolderSaysWhy) {
+  const fs::path catalogue = root / "bin" / "manewry.dat";
+  fs::create_directory(catalogue);
+  TCharacterSheet sheet;
+  try {
+    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    FAIL() << "no error";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(error.SystemError(), EISDIR);
+    EXPECT_EQ(error.Path(), catalogue);
+  }
+}
+
+TEST_F(CatalogueFolder, ACatalogueThatCannotBeReadSaysWhy) {
+  const fs::path catalogue = root / "bin" / "manewry.dat";
+  Place(catalogue);
+  fs::permissions(catalogue, fs::perms::none);
+  if (std::ifstream(catalogue)) GTEST_SKIP() << "the permissions do not hold for this user";
+  TCharacterSheet sheet;
+  try {
+    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    FAIL() << "no error";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(error.SystemError(), EACCES);
+    EXPECT_EQ(error.Path(), catalogue);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "generator/model/conversion.h"
+#include "generator/powers/maneuver_catalogue.h"
 #include "tests/support/ruled_sheet.h"
 
 namespace ostrogar {
@@ -93,6 +96,67 @@ TEST(ManeuverTab, LoweringTheSkillWithTheMouseDropsAndRefundsAtOnce) {
   EXPECT_EQ(sheet.Text(F::Eman2), "0");
   // The skill's own refund of 2 and the maneuver's cost of 2 come back.
   EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 8 + 2 + 2);
+}
+
+// Records which fields the window was told about.
+class TRecordingObserver : public TSheetObserver {
+ public:
+  void FieldChanged(const TFieldId& field) override { changed.push_back(field); }
+  std::vector<TFieldId> changed;
+};
+
+TEST(ManeuverTab, AFailedCheckPutsTheItemBackAndTellsTheWindow) {
+  ManeuverSheet sheet;
+  sheet.SetText(F::EMan1, "dużo");
+  TRecordingObserver window;
+  sheet.SetObserver(&window);
+  EXPECT_THROW(ManeuverClickCheck(sheet, L::LMan_ww, 0, true), TUserError);
+  EXPECT_FALSE(sheet.Taken(L::LMan_ww, 0));
+  // The window has ticked the item already, so it must hear that the list changed.
+  ASSERT_FALSE(window.changed.empty());
+  EXPECT_EQ(window.changed.back(), TFieldId(L::LMan_ww));
+  sheet.SetObserver(nullptr);
+}
+
+TEST(ManeuverTab, CostsAtThe32BitLimitsWrapAsTheCountersDo) {
+  ManeuverSheet sheet;
+  std::ifstream file(std::string(OSTROGAR_TEST_DATA) + "/catalogues/extreme_costs.dat",
+                     std::ios::binary);
+  TManeuverCatalogue catalogue = ReadManeuverCatalogue(file);
+  ASSERT_FALSE(catalogue.error);
+  sheet.SetManeuverCatalogue(L::LMan_ww, catalogue.lists[0]);
+  sheet.SetManeuverCatalogue(L::LMan_wr, catalogue.lists[3]);
+  sheet.SetTraitValue(T::Walkawrecz, 1);
+  sheet.SetTraitValue(T::Rzucanie, 5);
+  const std::int32_t points = sheet.pools.umiejetnosci_punkty;
+
+  ManeuverClickCheck(sheet, L::LMan_ww, 0, true);  // 2147483647
+  EXPECT_EQ(sheet.Text(F::EMan1), "2147483647");
+  ManeuverClickCheck(sheet, L::LMan_ww, 1, true);  // 2147483647 again
+  EXPECT_EQ(sheet.Text(F::EMan1), "-2");
+  EXPECT_EQ(sheet.Text(F::Eman2), "-2");
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, points + 2);
+  ManeuverClickCheck(sheet, L::LMan_ww, 2, true);  // -2147483648
+  EXPECT_EQ(sheet.Text(F::EMan1), "2147483646");
+  ManeuverClickCheck(sheet, L::LMan_ww, 2, false);
+  ManeuverClickCheck(sheet, L::LMan_ww, 2, true);
+  EXPECT_EQ(sheet.Text(F::EMan1), "2147483646");
+
+  // A minimum level of 2147483647 is above every skill; -2147483648 is below every skill.
+  TabManewryShow(sheet);
+  EXPECT_FALSE(sheet.Enabled(L::LMan_wr, 0));
+  EXPECT_TRUE(sheet.Enabled(L::LMan_ww, 2));
+
+  sheet.SetTraitValue(T::Walkawrecz, 0);
+  TabManewryShow(sheet);  // drops the two of minimum level 1 with their refunds
+  EXPECT_FALSE(sheet.Taken(L::LMan_ww, 0));
+  EXPECT_FALSE(sheet.Taken(L::LMan_ww, 1));
+  EXPECT_TRUE(sheet.Taken(L::LMan_ww, 2));
+  EXPECT_EQ(sheet.Text(F::EMan1), "-2147483648");
+  ManeuverClickCheck(sheet, L::LMan_ww, 2, false);
+  EXPECT_EQ(sheet.Text(F::EMan1), "0");
+  EXPECT_EQ(sheet.Text(F::Eman2), "0");
+  EXPECT_EQ(sheet.pools.umiejetnosci_punkty, points);
 }
 
 TEST(ManeuverTab, ATypedTextInEMan1ThatIsNoNumberMovesNoPoints) {

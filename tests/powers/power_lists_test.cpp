@@ -17,15 +17,21 @@ void Pick(TCharacterSheet& sheet, K kind, std::string_view text) {
   AddPower(sheet, kind);
 }
 
-TEST(PowerLists, TheCataloguesHoldTheirEntriesAndHeaders) {
-  EXPECT_EQ(PowerList(K::Spells).catalogue.size(), 54u);
-  EXPECT_EQ(PowerList(K::Prayers).catalogue.size(), 33u);
-  EXPECT_EQ(PowerList(K::Signs).catalogue.size(), 6u);
-  EXPECT_EQ(PowerList(K::Spells).catalogue.front(), "[#Zaklęcia Psychokinetyczne#]");
+TEST(PowerLists, EveryEntryOfTheCataloguesCanBeTakenOnceAndHeadersNever) {
   for (K kind : {K::Spells, K::Prayers, K::Signs}) {
+    TRuledSheet sheet;
+    std::size_t entries = 0;
     for (std::string_view entry : PowerList(kind).catalogue) {
-      EXPECT_NE(entry.find('['), std::string_view::npos) << entry;
+      SCOPED_TRACE(entry);
+      const std::size_t before = sheet.Lines(PowerList(kind).known).size();
+      Pick(sheet, kind, entry);
+      const bool header = entry.front() == '[';
+      // A header adds nothing; an entry whose name another entry already has would add nothing
+      // either, and could never be taken.
+      EXPECT_EQ(sheet.Lines(PowerList(kind).known).size(), before + (header ? 0 : 1));
+      if (!header) ++entries;
     }
+    EXPECT_GT(entries, 0u);
   }
 }
 

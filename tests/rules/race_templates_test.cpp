@@ -11,6 +11,7 @@
 #include "generator/model/character_sheet.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/standard_rules.h"
+#include "tests/support/sheet_snapshot.h"
 
 namespace ostrogar {
 namespace {
@@ -264,50 +265,6 @@ TEST(RaceTemplates, WithoutValuesAbove4OnlyTheRacialCapsAreBelow4) {
   ExpectEveryRaceWithMaxima(false);
 }
 
-// Every trait, counter, text, list and check box of the sheet, one line each, so that two sheets
-// can be compared field by field. Without the human marks it leaves out what alone tells race 0
-// from race 12: the race text, czlowiek, punc_poz and the two bonus labels.
-std::vector<std::string> Snapshot(const TCharacterSheet& sheet, bool withHumanMarks = true) {
-  std::vector<std::string> out;
-  for (TTraitId id : RatedValues()) {
-    const std::string key = Position(id) <= kTraitCount ? std::string(otv::TraitKey(Position(id)))
-                                                        : "rated " + std::to_string(Position(id));
-    out.push_back(key + " min " + std::to_string(sheet.TraitMin(id)) + " max " +
-                  std::to_string(sheet.TraitMax(id)) + " value " +
-                  std::to_string(sheet.TraitValue(id)));
-    if (IsSkill(id)) out.push_back(key + " nie_wrodzona " + std::to_string(sheet.NieWrodzona(id)));
-    if (IsSlotSkill(id)) out.push_back(key + " slot '" + sheet.SlotName(id) + "'");
-  }
-  const TPointPools& p = sheet.pools;
-  out.push_back("pools " + std::to_string(p.PunktyWatrosc2) + " " +
-                std::to_string(p.PozostalePunkty) + " " + std::to_string(p.umiejetnosci_punkty) +
-                " " + std::to_string(p.ilosc_umiejetnossci) + " " +
-                std::to_string(p.driada_dod_punkty));
-  if (withHumanMarks) {
-    out.push_back("human " + std::to_string(p.czlowiek) + " " + std::to_string(p.punc_poz));
-  }
-  for (int i = 0; i < kTextFieldCount; ++i) {
-    const auto field = static_cast<TTextField>(i);
-    if (!withHumanMarks && (field == F::LPunc || field == F::Lplus || field == F::ERasa)) continue;
-    const TTextState& s = sheet.TextState(field);
-    out.push_back("text " + std::to_string(i) + " '" + s.text + "' red " + std::to_string(s.red) +
-                  " visible " + std::to_string(s.visible) + " enabled " +
-                  std::to_string(s.enabled) + " buttonFace " + std::to_string(s.buttonFace));
-  }
-  for (int i = 0; i < kLinesFieldCount; ++i) {
-    std::string lines = "lines " + std::to_string(i) + ":";
-    for (const std::string& line : sheet.Lines(static_cast<TLinesField>(i))) {
-      lines += " '" + line + "'";
-    }
-    out.push_back(lines);
-  }
-  for (int i = 0; i < kCheckFieldCount; ++i) {
-    out.push_back("check " + std::to_string(i) + " " +
-                  std::to_string(sheet.IsChecked(static_cast<TCheckField>(i))));
-  }
-  return out;
-}
-
 TEST(RaceTemplates, HumanWithoutTheBonusDiffersFromHumanOnlyInTheBonus) {
   TCharacterSheet human;
   TCharacterSheet plain;
@@ -318,7 +275,7 @@ TEST(RaceTemplates, HumanWithoutTheBonusDiffersFromHumanOnlyInTheBonus) {
   ResetCharacter(human, humanChoice);
   ResetCharacter(plain, plainChoice);
 
-  EXPECT_EQ(Snapshot(human, false), Snapshot(plain, false));
+  EXPECT_EQ(testing::Snapshot(human, false), testing::Snapshot(plain, false));
   EXPECT_TRUE(human.pools.czlowiek);
   EXPECT_FALSE(plain.pools.czlowiek);
   EXPECT_EQ(human.pools.punc_poz, 5);
@@ -343,10 +300,10 @@ TEST(RaceTemplates, ResettingTwiceWithTheSameChoiceGivesTheSameSheet) {
 
       TRaceDialogState choice = Choice(row, allowAbove4);
       ResetCharacter(sheet, choice);
-      const std::vector<std::string> once = Snapshot(sheet);
+      const std::vector<std::string> once = testing::Snapshot(sheet);
       ResetCharacter(sheet, choice);
-      EXPECT_EQ(Snapshot(sheet), once);
-      EXPECT_EQ(once, Snapshot(fresh));
+      EXPECT_EQ(testing::Snapshot(sheet), once);
+      EXPECT_EQ(once, testing::Snapshot(fresh));
     }
   }
 }

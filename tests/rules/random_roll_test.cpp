@@ -105,6 +105,21 @@ TEST(RandomRoll, LimitsThatLeaveNoLevelKeepTheAttributeAsItIs) {
   EXPECT_EQ(sheet.pools.PunktyWatrosc2, 35 + 7 * 2);
 }
 
+TEST(RandomRoll, ASourceThatNeverGivesAFittingLevelCannotHoldTheRoll) {
+  // Levels above the blank sheet's maximum 4, or outside 0 to 5 altogether.
+  for (int draw : {5, 9, -1}) {
+    SCOPED_TRACE(draw);
+    TRuledSheet sheet;
+    sheet.SetTraitValue(T::Zmysly, 2);
+    TScriptedRandom random;
+    random.draws = {draw};
+    BLosujCechyClick(sheet, random);
+    EXPECT_EQ(sheet.TraitValue(T::Zmysly), 2);
+    EXPECT_EQ(sheet.TraitValue(T::Kondycja), 1);
+    EXPECT_EQ(sheet.Text(F::EPozostalo), "0");
+  }
+}
+
 TEST(RandomRoll, AfterADwarfTemplateTheRaceLimitsHold) {
   TRuledSheet sheet;
   TRaceDialogState dwarf{5, "Krasnolud", true};

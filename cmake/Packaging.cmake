@@ -1,0 +1,27 @@
+# `cpack -G DEB` in the build folder makes a Debian package of what `cmake --install` installs.
+# The shared libraries the programs need become dependencies by themselves (dpkg-shlibdeps); the
+# desktop, MIME and icon caches are refreshed by dpkg's triggers, so the package needs no
+# maintainer scripts.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ostrogar)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zespół programu Ostrogar")
+set(CPACK_PACKAGE_CONTACT "Opiekun pakietu <opiekun@ostrogar.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "character generator for the Ostrogar: Tarvenia role-playing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A desktop program that builds a player character by the point-buy rules of the Polish\n\
+pen-and-paper role-playing game Ostrogar: Tarvenia: races, attributes, skills, combat\n\
+maneuvers, spells, prayers and signs, with every derived value following each change.\n\
+It saves characters as .otv files and prints or exports the character sheet. The\n\
+user interface is in Polish.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ostrogar.example.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)

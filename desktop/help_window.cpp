@@ -1,0 +1,107 @@
+#include "desktop/help_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "desktop/labels.h"
+
+namespace otv {
+namespace {
+
+// One look for every page of the help.
+constexpr char kHelpStyle[] =
+    "body { font-family: sans-serif; }"
+    "h1 { font-size: x-large; color: #6d1a1a; }"
+    "h2 { font-size: large; color: #6d1a1a; }"
+    "p, li { line-height: 130%; }";
+
+}  // namespace
+
+THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      book_(std::move(book)),
+      topics_(new QListWidget),
+      text_(new QTextBrowser) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(book_.windowTitle);
+  setWindowIcon(book_.icon);
+  // Closing the main window ends the program even while the help is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  for (const THelpTopic& topic : book_.topics)
+    topics_->addItem(topic.title);
+  text_->setOpenExternalLinks(true);
+  text_->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
+
+  auto* contents = new QWidget;
+  auto* contentsLayout = new QVBoxLayout(contents);
+  contentsLayout->setContentsMargins(0, 0, 0, 0);
+  contentsLayout->addWidget(MakeLabel(QStringLiteral("Spis treści"), true));
+  contentsLayout->addWidget(topics_);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(contents);
+  splitter->addWidget(text_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({190, 470});
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(splitter);
+  resize(680, 480);
+
+  connect(topics_, &QListWidget::currentRowChanged, this, &THelpWindow::OpenTopicAt);
+  // A link followed inside the text selects its topic in the list.
+  connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
+    for (std::size_t i = 0; i < book_.topics.size(); ++i) {
+      if (PageOf(book_.topics[i].contextNumber) == page)
+        topics_->setCurrentRow(static_cast<int>(i));
+    }
+  });
+  ShowPage(0);
+}
+
+QUrl THelpWindow::PageOf(int contextNumber) const {
+  if (contextNumber == 0) return QUrl(book_.pages + QStringLiteral(".html"));
+  return QUrl(book_.pages + QStringLiteral("_%1.html").arg(contextNumber));
+}
+
+void THelpWindow::OpenTopicAt(int row) {
+  if (row < 0 || row >= static_cast<int>(book_.topics.size())) return;
+  const QUrl page = PageOf(book_.topics[static_cast<std::size_t>(row)].contextNumber);
+  if (text_->source() != page) text_->setSource(page);
+}
+
+void THelpWindow::ShowPage(int contextNumber) {
+  for (std::size_t i = 0; i < book_.topics.size(); ++i) {
+    if (book_.topics[i].contextNumber == contextNumber) {
+      topics_->setCurrentRow(static_cast<int>(i));
+      OpenTopicAt(static_cast<int>(i));
+      return;
+    }
+  }
+  if (contextNumber != 0) ShowPage(0);  // a number without a topic of its own gets the contents
+}
+
+void THelpWindow::ShowTopic(int contextNumber) {
+  ShowPage(contextNumber);
+  Present();
+}
+
+void THelpWindow::ShowContents() {
+  ShowPage(0);
+  Present();
+  topics_->setFocus();
+}
+
+void THelpWindow::Present() {
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace otv

@@ -1,0 +1,104 @@
+#include "editor/model/editor_model.h"
+
+#include <utility>
+
+#include "common/user_error.h"
+#include "editor/model/visible_text.h"
+
+namespace otvedytor {
+namespace {
+
+std::size_t LineNumber(int entry) {
+  return static_cast<std::size_t>(entry);
+}
+
+// Tells the user which lines a commit beyond the end of the file added.
+std::string AppendedLinesNotice(std::size_t oldCount, std::size_t line) {
+  std::string notice = "Wiersza " + std::to_string(line) +
+                       " nie było w pliku (liczba wierszy pliku: " + std::to_string(oldCount) +
+                       "). Dopisano go na końcu pliku";
+  if (line == oldCount + 2) {
+    notice += " razem z pustym wierszem " + std::to_string(oldCount + 1);
+  } else if (line > oldCount + 2) {
+    notice += " razem z pustymi wierszami " + std::to_string(oldCount + 1) + "–" +
+              std::to_string(line - 1);
+  }
+  return notice + ".";
+}
+
+}  // namespace
+
+const std::string& TEditorModel::EntryLabel(int entry) {
+  return otv::EditorLabel(entry);
+}
+
+bool TEditorModel::SelectedLineExists() const {
+  return LineNumber(selectedEntry_) <= lines_.Count();
+}
+
+void TEditorModel::Load(const std::filesystem::path& path) {
+  Replace(TLineList::ReadFile(path), path);
+}
+
+void TEditorModel::Load(std::istream& in, const std::filesystem::path& name) {
+  Replace(TLineList::Read(in), name);
+}
+
+void TEditorModel::Replace(TLineList lines, const std::filesystem::path& name) {
+  lines_ = std::move(lines);
+  loadedFile_ = name;
+  ePlik_ = name;
+  entriesEnabled_ = true;
+  ShowSelectedLine();
+}
+
+void TEditorModel::ShowSelectedLine() {
+  eDane_ = SelectedLineExists() ? VisibleText(lines_.Line(LineNumber(selectedEntry_))) : "";
+  bokEnabled_ = false;
+}
+
+void TEditorModel::LRzeczyChange(int entry) {
+  if (!entriesEnabled_ || entry < 1 || entry > kEntryCount) return;
+  selectedEntry_ = entry;
+  ShowSelectedLine();
+}
+
+void TEditorModel::EDaneChange(std::string text) {
+  if (!entriesEnabled_) return;
+  eDane_ = std::move(text);
+  bokEnabled_ = true;
+}
+
+std::optional<std::string> TEditorModel::BOKClick() {
+  if (!bokEnabled_) return std::nullopt;
+  auto bytes = LineBytesOf(eDane_);
+  if (!bytes) {
+    throw otv::TUserError("Tekstu nie można zapisać: zawiera znaki spoza kodowania pliku.");
+  }
+  const std::size_t oldCount = lines_.Count();
+  const std::size_t line = LineNumber(selectedEntry_);
+  lines_.Set(line, std::move(*bytes));
+  bokEnabled_ = false;
+  zapiszEnabled_ = true;
+  if (line <= oldCount) return std::nullopt;
+  return AppendedLinesNotice(oldCount, line);
+}
+
+void TEditorModel::Save(const std::filesystem::path& path) {
+  if (!zapiszEnabled_) return;
+  lines_.WriteFile(path);
+  Saved(path);
+}
+
+void TEditorModel::Save(std::ostream& out, const std::filesystem::path& name) {
+  if (!zapiszEnabled_) return;
+  lines_.Write(out);
+  Saved(name);
+}
+
+void TEditorModel::Saved(const std::filesystem::path& path) {
+  ePlik_ = path;
+  zapiszEnabled_ = false;
+}
+
+}  // namespace otvedytor

@@ -1,0 +1,125 @@
+#include "editor/model/visible_text.h"
+
+#include <array>
+#include <cstdint>
+
+#include "common/cp1250.h"
+
+namespace otvedytor {
+namespace {
+
+constexpr char32_t kControlPictures = 0x2400;
+constexpr char32_t kDeletePicture = 0x2421;
+constexpr char32_t kUndefinedBase = 0xE000;
+constexpr std::array<unsigned char, 5> kUndefinedBytes = {0x81, 0x83, 0x88, 0x90, 0x98};
+
+bool IsUndefined(unsigned char byte) {
+  for (const unsigned char undefined : kUndefinedBytes) {
+    if (byte == undefined) return true;
+  }
+  return false;
+}
+
+// The stand-in of a byte, or 0 when the byte is shown as its code page character.
+char32_t StandIn(unsigned char byte) {
+  if (byte < 0x20) return kControlPictures + byte;
+  if (byte == 0x7F) return kDeletePicture;
+  if (IsUndefined(byte)) return kUndefinedBase + byte;
+  return 0;
+}
+
+// The byte a stand-in represents.
+std::optional<unsigned char> ByteOfStandIn(char32_t codePoint) {
+  if (codePoint >= kControlPictures && codePoint < kControlPictures + 0x20)
+    return static_cast<unsigned char>(codePoint - kControlPictures);
+  if (codePoint == kDeletePicture) return 0x7F;
+  if (codePoint >= kUndefinedBase && codePoint <= kUndefinedBase + 0xFF &&
+      IsUndefined(static_cast<unsigned char>(codePoint - kUndefinedBase)))
+    return static_cast<unsigned char>(codePoint - kUndefinedBase);
+  return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+// The code point of the UTF-8 sequence at `pos` (moving `pos` past it); empty when malformed.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  std::size_t length = 1;
+  char32_t cp = lead;
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07u;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+    cp = lead & 0x0Fu;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2;
+    cp = lead & 0x1Fu;
+  } else if (lead >= 0x80) {
+    return std::nullopt;
+  }
+  if (pos + length > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3Fu);
+  }
+  pos += length;
+  return cp;
+}
+
+}  // namespace
+
+std::string VisibleText(std::string_view lineBytes) {
+  std::string shown;
+  shown.reserve(lineBytes.size());
+  std::size_t plainStart = 0;
+  for (std::size_t i = 0; i < lineBytes.size(); ++i) {
+    const char32_t standIn = StandIn(static_cast<unsigned char>(lineBytes[i]));
+    if (standIn == 0) continue;
+    shown += otv::Cp1250ToUtf8(lineBytes.substr(plainStart, i - plainStart));
+    AppendUtf8(shown, standIn);
+    plainStart = i + 1;
+  }
+  shown += otv::Cp1250ToUtf8(lineBytes.substr(plainStart));
+  return shown;
+}
+
+std::optional<std::string> LineBytesOf(std::string_view visibleText) {
+  std::string bytes;
+  bytes.reserve(visibleText.size());
+  std::size_t pos = 0;
+  while (pos < visibleText.size()) {
+    const std::size_t start = pos;
+    const auto codePoint = NextCodePoint(visibleText, pos);
+    if (!codePoint) return std::nullopt;
+    if (const auto byte = ByteOfStandIn(*codePoint)) {
+      bytes += static_cast<char>(*byte);
+      continue;
+    }
+    // A raw control character is refused: a line feed in it would split the line and move
+    // every later line of the file.
+    if (!MayBeShown(*codePoint)) return std::nullopt;
+    const auto converted = otv::Utf8ToCp1250(visibleText.substr(start, pos - start));
+    if (!converted) return std::nullopt;
+    bytes += *converted;
+  }
+  return bytes;
+}
+
+bool MayBeShown(char32_t codePoint) {
+  if (ByteOfStandIn(codePoint)) return true;
+  // Control characters themselves would be invisible in the box; only their stand-ins are shown.
+  const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+  return !control && otv::FitsCp1250(codePoint);
+}
+
+}  // namespace otvedytor

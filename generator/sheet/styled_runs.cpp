@@ -1,0 +1,29 @@
+#include "generator/sheet/styled_runs.h"
+
+namespace ostrogar {
+
+TStyledText StyledSheet(const TSheetLines& lines, int baseSize) {
+  TStyledText text;
+  text.reserve(lines.size());
+  for (const TSheetLine& line : lines) {
+    TStyledLine& styled = text.emplace_back();
+    if (line.text.empty()) continue;
+    const bool title = line.style == TLineStyle::Title;
+    styled.push_back({line.text, line.style != TLineStyle::Plain,
+                      title ? baseSize + kTitleExtraPoints : baseSize});
+  }
+  return text;
+}
+
+TSheetLines PlainSheet(const TStyledText& text) {
+  TSheetLines lines;
+  lines.reserve(text.size());
+  for (const TStyledLine& styled : text) {
+    TSheetLine& line = lines.emplace_back();
+    for (const TStyledRun& run : styled)
+      line.text += run.text;
+  }
+  return lines;
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,208 @@
+#include "common/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "common/user_error.h"
+#include "tests/common/temporary_folder.h"
+
+namespace otv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TTemporaryFolder;
+using testing::WriteBytes;
+
+// The real system calls, with the faults a test asks for.
+class TFaultyFileSystem : public IFileSystem {
+ public:
+  // After this many bytes in all, a write takes what still fits and the next one fails ENOSPC.
+  std::size_t roomLeft = SIZE_MAX;
+  int syncError = 0;
+  int renameError = 0;
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    return real_.Open(path, flags, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (roomLeft == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const std::size_t taken = std::min(size, roomLeft);
+    roomLeft -= taken;
+    return real_.Write(fd, data, taken);
+  }
+  int Sync(int fd) override { return Fault(syncError) ? -1 : real_.Sync(fd); }
+  int Close(int fd) override { return real_.Close(fd); }
+  int Rename(const char* from, const char* to) override {
+    return Fault(renameError) ? -1 : real_.Rename(from, to);
+  }
+  int Truncate(int fd, off_t length) override { return real_.Truncate(fd, length); }
+
+ private:
+  static bool Fault(int error) {
+    if (error == 0) return false;
+    errno = error;
+    return true;
+  }
+  IFileSystem& real_ = SystemFileSystem();
+};
+
+// The error number of the TFileError `action` throws (0 when it throws none), and its path.
+struct TFailure {
+  int systemError = 0;
+  fs::path path;
+};
+TFailure FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const TFileError& error) {
+    return {error.SystemError(), error.Path()};
+  }
+  return {};
+}
+
+mode_t PermissionsOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0);
+  return status.st_mode & 07777;
+}
+
+TEST(WriteFileAtomically, CreatesAndReplacesAFileLeavingNothingElseBehind) {
+  TTemporaryFolder folder;
+  const fs::path target = folder / "postać.otv";
+  WriteFileAtomically(target, "first\r\n");
+  EXPECT_EQ(ReadBytes(target), "first\r\n");
+  WriteFileAtomically(target, std::string("a\0b", 3));
+  EXPECT_EQ(ReadBytes(target), std::string("a\0b", 3));
+  WriteFileAtomically(target, "");
+  EXPECT_EQ(ReadBytes(target), "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"postać.otv"});
+}
+
+TEST(WriteFileAtomically, AReplacedFileKeepsItsPermissions) {
+  TTemporaryFolder folder;
+  const fs::path target = folder / "a.otv";
+  WriteBytes(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  WriteFileAtomically(target, "new");
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(PermissionsOf(target), 0640u);
+}
+
+TEST(WriteFileAtomically, AFailureLeavesTheOldFileAsItWasAndSaysWhy) {
+  const std::string old = "old content\r\n";
+  const std::string replacement(100000, 'x');
+  const struct {
+    const char* name;
+    std::size_t roomLeft;
+    int syncError;
+    int renameError;
+    int expected;
+  } cases[] = {
+      {"disk full after a short write", 4096, 0, 0, ENOSPC},
+      {"disk full from the start", 0, 0, 0, ENOSPC},
+      {"failing flush to disk", SIZE_MAX, EIO, 0, EIO},
+      {"failing rename", SIZE_MAX, 0, EACCES, EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTemporaryFolder folder;
+    const fs::path target = folder / "a.otv";
+    WriteBytes(target, old);
+    TFaultyFileSystem faults;
+    faults.roomLeft = c.roomLeft;
+    faults.syncError = c.syncError;
+    faults.renameError = c.renameError;
+    TFailure failure;
+    {
+      TScopedFileSystem scope(faults);
+      failure = FailureOf([&] { WriteFileAtomically(target, replacement); });
+    }
+    EXPECT_EQ(failure.systemError, c.expected);
+    EXPECT_EQ(failure.path, target);
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.otv"});  // no temporary file left
+  }
+}
+
+TEST(WriteFileAtomically, AFailedFirstSaveCreatesNoFile) {
+  TTemporaryFolder folder;
+  TFaultyFileSystem faults;
+  faults.roomLeft = 3;
+  TScopedFileSystem scope(faults);
+  EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "new.otv", "more than 3"); }).systemError,
+            ENOSPC);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(WriteFileAtomically, RefusesAFolderOrAMissingFolder) {
+  TTemporaryFolder folder;
+  fs::create_directory(folder / "sub");
+  EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "sub", "x"); }).systemError, EISDIR);
+  EXPECT_TRUE(fs::is_directory(folder / "sub"));
+  EXPECT_TRUE(fs::is_empty(folder / "sub"));
+  EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "none" / "a.otv", "x"); }).systemError,
+            ENOENT);
+}
+
+TEST(WriteFileAtomically, ThroughASymbolicLinkTheLinkedFileChangesAndTheLinkStays) {
+  TTemporaryFolder folder;
+  fs::create_directory(folder / "real");
+  const fs::path real = folder / "real" / "a.otv";
+  const fs::path link = folder / "link.otv";
+  WriteBytes(real, "old");
+  fs::create_symlink(fs::path("real") / "a.otv", link);
+  WriteFileAtomically(link, "new");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(fs::read_symlink(link), fs::path("real") / "a.otv");
+  EXPECT_EQ(ReadBytes(real), "new");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.otv", "real"}));
+}
+
+TEST(AppendToFile, AppendsToAnExistingFileOrCreatesIt) {
+  TTemporaryFolder folder;
+  const fs::path target = folder / "postacie.txt";
+  AppendToFile(target, "one\r\n");
+  AppendToFile(target, "two\r\n");
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\n");
+}
+
+TEST(AppendToFile, AFailureHalfWayCutsTheFileBackToItsOldLength) {
+  TTemporaryFolder folder;
+  const fs::path target = folder / "postacie.txt";
+  WriteBytes(target, "kept\r\n");
+  TFaultyFileSystem faults;
+  faults.roomLeft = 10;
+  TScopedFileSystem scope(faults);
+  const TFailure failure = FailureOf([&] { AppendToFile(target, std::string(1000, 'y')); });
+  EXPECT_EQ(failure.systemError, ENOSPC);
+  EXPECT_EQ(failure.path, target);
+  EXPECT_EQ(ReadBytes(target), "kept\r\n");
+}
+
+TEST(AppendToFile, AFailedAppendToANewFileRemovesIt) {
+  TTemporaryFolder folder;
+  TFaultyFileSystem faults;
+  faults.syncError = EIO;
+  TScopedFileSystem scope(faults);
+  EXPECT_EQ(FailureOf([&] { AppendToFile(folder / "new.txt", "text"); }).systemError, EIO);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
+  TTemporaryFolder folder;
+  const std::string bytes = std::string("a\0\r\n\xff", 5) + std::string(200000, 'z');
+  WriteBytes(folder / "a.dat", bytes);
+  EXPECT_EQ(ReadWholeFile(folder / "a.dat"), bytes);
+  EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "none.dat"); }).systemError, ENOENT);
+  EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder.Path()); }).systemError, EISDIR);
+}
+
+}  // namespace
+}  // namespace otv

@@ -1,0 +1,155 @@
+#include "common/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <vector>
+
+#include "common/user_error.h"
+
+namespace otv {
+namespace {
+
+std::vector<std::string> AllLines(const std::string& bytes, TLineEnd lineEnd) {
+  std::istringstream in(bytes);
+  TLineReader reader(in, lineEnd);
+  std::vector<std::string> lines;
+  while (auto line = reader.Next())
+    lines.push_back(*line);
+  return lines;
+}
+
+using TLines = std::vector<std::string>;
+
+TEST(LineReader, ReadsEveryKindOfLineEnd) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    TLines stripped;   // TLineEnd::StripCarriageReturns
+    TLines keptBytes;  // TLineEnd::KeepBytes
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+      {"LF alone", "a\nb\n", {"a", "b"}, {"a", "b"}},
+      {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}, {"a", "b", "c"}},
+      {"last line without an end", "a\r\nb", {"a", "b"}, {"a", "b"}},
+      {"last line without an end, CR kept", "a\r\nb\r", {"a", "b"}, {"a", "b"}},
+      {"several CRs before LF", "a\r\r\r\nb\r\r\n", {"a", "b"}, {"a\r\r", "b\r"}},
+      {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}, {"", "", "x"}},
+      {"CR inside a line", "a\rb\r\n", {"a\rb"}, {"a\rb"}},
+      {"NUL inside a line",
+       std::string("a\0b\r\n", 5),
+       {std::string("a\0b", 3)},
+       {std::string("a\0b", 3)}},
+      {"empty file", "", {}, {}},
+      {"one empty line", "\r\n", {""}, {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AllLines(c.bytes, TLineEnd::StripCarriageReturns), c.stripped);
+    EXPECT_EQ(AllLines(c.bytes, TLineEnd::KeepBytes), c.keptBytes);
+  }
+}
+
+TEST(LineReader, KnowsWhereTheFileEndsAndReadsEmptyBeyondIt) {
+  std::istringstream in("first\r\nsecond\r\n");
+  TLineReader reader(in);
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.NextOrEmpty(), "first");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.NextOrEmpty(), "second");
+  // The end of the last line is not the start of another, empty one.
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Next(), std::nullopt);
+  EXPECT_EQ(reader.NextOrEmpty(), "");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.LinesRead(), 2u);
+}
+
+// A stream buffer that hands out `good` and then fails the way a broken disk does.
+class TFailingInput : public std::streambuf {
+ public:
+  explicit TFailingInput(std::string good) : good_(std::move(good)) {
+    setg(good_.data(), good_.data(), good_.data() + good_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  std::string good_;
+};
+
+int SystemErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const TFileError& error) {
+    return error.SystemError();
+  }
+  return 0;
+}
+
+TEST(LineReader, AStreamThatFailsIsAnInputOutputErrorNotTheEndOfTheFile) {
+  TFailingInput buffer("complete\r\ncut off");
+  std::istream in(&buffer);
+  TLineReader reader(in);
+  EXPECT_EQ(reader.Next(), "complete");
+  EXPECT_EQ(SystemErrorOf([&] { reader.Next(); }), EIO);
+  EXPECT_EQ(SystemErrorOf([&] { reader.AtEnd(); }), EIO);
+
+  TFailingInput nothing("");
+  std::istream empty(&nothing);
+  TLineReader fromStart(empty);
+  EXPECT_EQ(SystemErrorOf([&] { fromStart.AtEnd(); }), EIO);
+}
+
+TEST(LineWriter, EndsEveryLineWithCrLf) {
+  std::ostringstream out;
+  TLineWriter writer(out);
+  writer.WriteLine("a");
+  writer.WriteLine("");
+  writer.WriteLine("ż\r");
+  writer.Finish();
+  EXPECT_EQ(out.str(), "a\r\n\r\nż\r\r\n");
+}
+
+TEST(LineWriter, KeepBytesReadsBackWhatWasWritten) {
+  const TLines lines = {"a\r", "", "b\r\r", "c"};
+  std::ostringstream out;
+  TLineWriter writer(out);
+  for (const auto& line : lines)
+    writer.WriteLine(line);
+  writer.Finish();
+  EXPECT_EQ(AllLines(out.str(), TLineEnd::KeepBytes), lines);
+}
+
+// A stream buffer that takes `room` bytes and then refuses every further byte.
+class TFullOutput : public std::streambuf {
+ public:
+  explicit TFullOutput(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(LineWriter, AFailedWriteIsReportedByFinish) {
+  TFullOutput buffer(5);
+  std::ostream out(&buffer);
+  TLineWriter writer(out);
+  writer.WriteLine("abc");
+  writer.WriteLine("def");  // does not fit
+  EXPECT_EQ(SystemErrorOf([&] { writer.Finish(); }), EIO);
+}
+
+}  // namespace
+}  // namespace otv

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks the result the way a distribution
+# would: every file where the desktop looks for it, the .desktop files, the metainfo and the
+# MIME package valid, and the catalogue where the installed generator looks for it.
+# Arguments: the build folder, the MIME type and the generator's desktop id.
+set -euo pipefail
+build=$1
+mime_type=$2
+desktop_id=$3
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failed=0
+expect() {
+  if [ ! -f "$prefix/$1" ]; then
+    echo "missing: $1"
+    failed=1
+  fi
+}
+
+expect bin/ostrogar
+# The generator looks for its catalogue in ../share/ostrogar/ beside its bin/ folder.
+expect share/ostrogar/manewry.dat
+expect "share/applications/$desktop_id.desktop"
+expect "share/metainfo/$desktop_id.metainfo.xml"
+expect "share/mime/packages/$desktop_id.xml"
+for program in ostrogar otvedytor; do
+  [ "$program" = ostrogar ] || [ -x "$prefix/bin/$program" ] || continue
+  expect "share/icons/hicolor/scalable/apps/$program.svg"
+  for size in 16 24 32 48 64 128 256; do
+    expect "share/icons/hicolor/${size}x${size}/apps/$program.png"
+  done
+done
+[ "$failed" -eq 0 ] || exit 1
+
+for desktop in "$prefix"/share/applications/*.desktop; do
+  desktop-file-validate "$desktop"
+done
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$desktop_id.metainfo.xml"
+
+# The MIME package compiles and gives character files their type.
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
+grep -qx "$mime_type:\*\.otv" "$prefix/share/mime/globs" || {
+  echo "*.otv is not known as $mime_type"
+  exit 1
+}
+echo "installed tree is valid"

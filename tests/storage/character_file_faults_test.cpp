@@ -1,0 +1,194 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+
+#include "common/atomic_file.h"
+#include "common/user_error.h"
+#include "generator/storage/character_file_reader.h"
+#include "generator/storage/character_file_writer.h"
+#include "tests/storage/storage_fixture.h"
+
+namespace ostrogar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FixtureBytes;
+using testing::TStorageSheet;
+
+// Takes `capacity` bytes, then refuses every further byte.
+class TFailingBuffer : public std::streambuf {
+ public:
+  explicit TFailingBuffer(std::size_t capacity) : capacity_(capacity) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (written_ == capacity_) return traits_type::eof();
+    ++written_;
+    return traits_type::not_eof(c);
+  }
+  // Gives out `capacity` bytes of a file, then fails as a broken disk does.
+  int_type underflow() override {
+    if (read_ == source_.size() || read_ == capacity_) throw std::ios_base::failure("read error");
+    current_ = source_[read_++];
+    setg(&current_, &current_, &current_ + 1);
+    return traits_type::to_int_type(current_);
+  }
+
+ public:
+  std::string source_;
+
+ private:
+  std::size_t capacity_;
+  std::size_t written_ = 0;
+  std::size_t read_ = 0;
+  char current_ = 0;
+};
+
+TEST(CharacterFileFaults, AStreamThatFailsWhileWritingIsAnInputOutputError) {
+  TStorageSheet sheet;
+  TFailingBuffer buffer(100);
+  std::ostream out(&buffer);
+  try {
+    WriteCharacterFile(sheet, out);
+    FAIL() << "written";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(error.SystemError(), EIO);
+  }
+}
+
+TEST(CharacterFileFaults, AStreamThatFailsWhileReadingIsAnInputOutputError) {
+  TFailingBuffer buffer(500);
+  buffer.source_ = FixtureBytes("rich_2_0.otv");
+  std::istream in(&buffer);
+  try {
+    ReadCharacterFile(in);
+    FAIL() << "read";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(error.SystemError(), EIO);
+  }
+}
+
+// A device would give bytes without end, a folder none: neither is read.
+TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
+  for (const char* path : {"/dev/zero", "/tmp"}) {
+    SCOPED_TRACE(path);
+    try {
+      ReadCharacterFile(fs::path(path));
+      ADD_FAILURE() << "read";
+    } catch (const otv::TFileError& error) {
+      EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors),
+                "Zabroniony dostępu do pliku");
+    }
+  }
+}
+
+// The real calls, but the disk is full after `room` bytes.
+class TFullDisk : public otv::IFileSystem {
+ public:
+  explicit TFullDisk(std::size_t room) : room_(room) {}
+  int Open(const char* path, int flags, mode_t mode) override {
+    return otv::SystemFileSystem().Open(path, flags, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (room_ == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const std::size_t part = std::min(size, room_);
+    room_ -= part;
+    return otv::SystemFileSystem().Write(fd, data, part);
+  }
+  int Sync(int fd) override { return otv::SystemFileSystem().Sync(fd); }
+  int Close(int fd) override { return otv::SystemFileSystem().Close(fd); }
+  int Rename(const char* from, const char* to) override {
+    return otv::SystemFileSystem().Rename(from, to);
+  }
+  int Truncate(int fd, off_t length) override {
+    return otv::SystemFileSystem().Truncate(fd, length);
+  }
+
+ private:
+  std::size_t room_;
+};
+
+class TTemporaryFolder {
+ public:
+  TTemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "ostrogar-storage-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~TTemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path path;
+};
+
+void ExpectSaveFailsWithDiskFull(const TCharacterSheet& sheet, const fs::path& target) {
+  try {
+    WriteCharacterFile(sheet, target);
+    FAIL() << "saved";
+  } catch (const otv::TFileError& error) {
+    EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors), "Dysk pełny");
+  }
+}
+
+TEST(CharacterFileFaults, ASaveOnAFullDiskLeavesTheOldFileAndNothingElse) {
+  TTemporaryFolder folder;
+  const fs::path target = folder.path / "Żółwik-Człowiek.otv";
+  const std::string old = FixtureBytes("blank_2_0.otv");
+  otv::WriteFileAtomically(target, old);
+  TStorageSheet sheet;
+  testing::LoadBytes(sheet, FixtureBytes("rich_2_0.otv"));
+  {
+    TFullDisk disk(1000);
+    otv::TScopedFileSystem faults(disk);
+    ExpectSaveFailsWithDiskFull(sheet, target);
+  }
+  EXPECT_EQ(otv::ReadWholeFile(target), old);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Żółwik-Człowiek.otv"});
+}
+
+// A real small file system that fills up. It needs the right to mount (root in a container).
+TEST(CharacterFileFaults, ASaveOnARealFullFileSystemLeavesTheOldFile) {
+  TTemporaryFolder folder;
+  if (::mount("ostrogar-test", folder.path.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  struct TUnmount {
+    const fs::path& at;
+    ~TUnmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{folder.path};
+  const fs::path target = folder.path / "postac.otv";
+  const std::string old = FixtureBytes("blank_2_0.otv");
+  otv::WriteFileAtomically(target, old);
+  {
+    std::ofstream filler(folder.path / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+  }
+  TStorageSheet sheet;
+  sheet.SetLines(TLinesField::MInfo, std::vector<std::string>(5000, "Długa notatka"));
+  ExpectSaveFailsWithDiskFull(sheet, target);
+  EXPECT_EQ(otv::ReadWholeFile(target), old);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"filler", "postac.otv"}));
+}
+
+}  // namespace
+}  // namespace ostrogar

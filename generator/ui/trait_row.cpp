@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "generator/model/trait_table.h"
 #include "desktop/cp1250_validator.h"
+#include "generator/model/trait_table.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/widgets.h"
@@ -54,6 +54,7 @@ void TTraitRow::Show(const TCharacterSheet& sheet) {
   if (slotEdit_->text() == name) return;  // keeps the cursor where the user is typing
   const QSignalBlocker blocker(slotEdit_);
   slotEdit_->setText(name);
+  slotEdit_->setCursorPosition(0);  // a name longer than the box shows its beginning
 }
 
 // The arrow keys step the value like the arrows of the spin button; each key press is a step

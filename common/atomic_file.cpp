@@ -96,7 +96,9 @@ std::string RandomSuffix() {
 // Creates a new hidden file beside the target; its name is returned in `path`.
 int CreateTemporary(const fs::path& target, fs::path& path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    path = target.parent_path() / ("." + target.filename().string() + "." + RandomSuffix());
+    std::string name(".");
+    name.append(target.filename().string()).append(".").append(RandomSuffix());
+    path = target.parent_path() / name;
     const int fd = Calls().Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -1,6 +1,7 @@
 #include "generator/app/lifecycle.h"
 
 #include "generator/app/program_info.h"
+#include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
@@ -50,9 +51,9 @@ void TLifecycle::PlaceWindow() {
   frame.ShowNormal();
   frame.SetPanelVisible(true);
   if (!settings_.DialogState().zap) return;
-  const int x = StrToInt(app_.services.settings.Read("x", "-1"));
+  const int x = StrToInt(ReadSetting(app_.services.settings, TSettingKey::x));
   if (x != kKeepDefaultPlace) frame.MoveLeftTo(x);
-  const int y = StrToInt(app_.services.settings.Read("y", "-1"));
+  const int y = StrToInt(ReadSetting(app_.services.settings, TSettingKey::y));
   if (y != kKeepDefaultPlace) frame.MoveTopTo(y);
 }
 

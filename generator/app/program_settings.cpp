@@ -1,38 +1,36 @@
 #include "generator/app/program_settings.h"
 
+#include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
 
 namespace ostrogar {
-namespace {
-
-bool OptionOn(ISettingsStore& settings, const std::string& key) {
-  return settings.Read(key, "1") == "1";
-}
-
-}  // namespace
 
 void TProgramSettings::ReadOptions() {
   ISettingsStore& settings = app_.services.settings;
-  dialog_ = {OptionOn(settings, "zap"), OptionOn(settings, "pok"), OptionOn(settings, "akt")};
+  dialog_ = {ReadOption(settings, TSettingKey::zap), ReadOption(settings, TSettingKey::pok),
+             ReadOption(settings, TSettingKey::akt)};
 }
 
 void TProgramSettings::RestoreFoldersAndLayout() {
   ISettingsStore& settings = app_.services.settings;
-  folders_ = {settings.Read("zapotv", ""), settings.Read("zaptxt", ""), settings.Read("zaprtf", ""),
-              settings.Read("wczyotv", "")};
-  app_.sheet.SetChecked(TCheckField::RBKar, settings.Read("karta", "0") == "1");
+  folders_ = {
+      ReadSetting(settings, TSettingKey::zapotv), ReadSetting(settings, TSettingKey::zaptxt),
+      ReadSetting(settings, TSettingKey::zaprtf), ReadSetting(settings, TSettingKey::wczyotv)};
+  app_.sheet.SetChecked(TCheckField::RBKar, ReadOption(settings, TSettingKey::karta));
 }
 
+// The place, the folders, the day and the layout are written whatever the options say: the
+// options only decide whether the next start applies them.
 void TProgramSettings::Store(int updateDay) {
   ISettingsStore& settings = app_.services.settings;
-  settings.Write("x", IntToStr(app_.frame.Left()));
-  settings.Write("y", IntToStr(app_.frame.Top()));
-  settings.Write("zapotv", folders_.zapotv);
-  settings.Write("zaptxt", folders_.zaptxt);
-  settings.Write("zaprtf", folders_.zaprtf);
-  settings.Write("wczyotv", folders_.wczyotv);
-  settings.Write("dzien", IntToStr(updateDay));
-  settings.Write("karta", app_.sheet.IsChecked(TCheckField::RBKar) ? "1" : "0");
+  WriteSetting(settings, TSettingKey::x, IntToStr(app_.frame.Left()));
+  WriteSetting(settings, TSettingKey::y, IntToStr(app_.frame.Top()));
+  WriteSetting(settings, TSettingKey::zapotv, folders_.zapotv);
+  WriteSetting(settings, TSettingKey::zaptxt, folders_.zaptxt);
+  WriteSetting(settings, TSettingKey::zaprtf, folders_.zaprtf);
+  WriteSetting(settings, TSettingKey::wczyotv, folders_.wczyotv);
+  WriteSetting(settings, TSettingKey::dzien, IntToStr(updateDay));
+  WriteSetting(settings, TSettingKey::karta, OptionText(app_.sheet.IsChecked(TCheckField::RBKar)));
   Flush();
 }
 
@@ -40,9 +38,9 @@ void TProgramSettings::Ustawienia1Click() {
   app_.boundary.Run([&] {
     if (app_.services.dialogs.ShowSettingsDialog(dialog_) != TModalResult::Ok) return;
     ISettingsStore& settings = app_.services.settings;
-    settings.Write("zap", dialog_.zap ? "1" : "0");
-    settings.Write("pok", dialog_.pok ? "1" : "0");
-    settings.Write("akt", dialog_.akt ? "1" : "0");
+    WriteSetting(settings, TSettingKey::zap, OptionText(dialog_.zap));
+    WriteSetting(settings, TSettingKey::pok, OptionText(dialog_.pok));
+    WriteSetting(settings, TSettingKey::akt, OptionText(dialog_.akt));
     Flush();
   });
 }

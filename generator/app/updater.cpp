@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "generator/app/program_info.h"
+#include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
 
 namespace ostrogar {
@@ -17,7 +18,7 @@ constexpr int kUpdateCheckInterval = 15;
 // plainly, not around the turn of the year.
 void TUpdater::RunDailyCheck() {
   const auto lastDay =
-      static_cast<std::uint16_t>(StrToInt(app_.services.settings.Read("dzien", "0")));
+      static_cast<std::uint16_t>(StrToInt(ReadSetting(app_.services.settings, TSettingKey::dzien)));
   updateDay_ = lastDay;
   const int today = app_.services.clock.DayOfYear();
   if (std::abs(today - updateDay_) > kUpdateCheckInterval) {
@@ -28,10 +29,9 @@ void TUpdater::RunDailyCheck() {
 
 void TUpdater::BitBtn6Click1() {
   app_.boundary.Run([&] {
-    Start(kUpdaterTestArgument);
+    const bool started = Start(kUpdaterTestArgument);
     app_.services.messages.ShowInformation(
-        "Program aktualizujący został uruchomiony\n"
-        "Jeśli nowa aktualizacja będzie dostępna bieżąca aplikacja zostanie zakończona");
+        std::string(started ? kUpdaterStarted : kUpdaterNotStarted));
   });
 }
 
@@ -39,10 +39,11 @@ void TUpdater::StartAtClose() {
   app_.boundary.Run([&] { Start(kUpdaterStopArgument); });
 }
 
-void TUpdater::Start(std::string_view argument) {
+// Started from the program's own folder by its full path, never found through the search path.
+bool TUpdater::Start(std::string_view argument) {
   const auto folder = app_.ProgramFolder();
-  app_.services.programs.Start((folder / kUpdaterName).string(), {std::string(argument)},
-                               folder.string());
+  return app_.services.programs.Start((folder / kUpdaterName).string(), {std::string(argument)},
+                                      folder.string());
 }
 
 }  // namespace ostrogar

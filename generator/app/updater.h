@@ -17,13 +17,14 @@ class TUpdater {
   // Start action: reads the day of the last check and starts the updater in its test mode when
   // more than 15 days have passed.
   void RunDailyCheck();
-  // "Aktualizacja" and "Aktualizuj".
+  // "Aktualizacja" and "Aktualizuj": says whether the updater could be started.
   void BitBtn6Click1();
-  // The close step, after the settings are written.
+  // The close step, after the settings are written; like the daily check it stays silent when
+  // the updater is missing.
   void StartAtClose();
 
  private:
-  void Start(std::string_view argument);
+  bool Start(std::string_view argument);
 
   TAppContext& app_;
   int updateDay_ = 0;

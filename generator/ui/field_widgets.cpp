@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/memo_edit.h"
 #include "generator/ui/page_context.h"
@@ -44,7 +44,7 @@ QHBoxLayout* ValueWithSpinner(TTraitRow* row) {
 QLineEdit* MakeTextEdit(const TPageContext& context, TTextField field) {
   auto* edit = new QLineEdit;
   edit->setObjectName(ObjectName(field));
-  edit->setValidator(new TCp1250Validator(edit));
+  edit->setValidator(new otv::TCp1250Validator(edit));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&context, field](const QString& text) {
     context.Handle(field, [&](TGenerator& core) { core.EditText(field, ToUtf8(text)); });
   });

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "generator/powers/power_lists.h"
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
@@ -75,7 +75,7 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
   picker->setEditable(true);
   picker->setInsertPolicy(QComboBox::NoInsert);
   picker->setCompleter(nullptr);
-  picker->setValidator(new TCp1250Validator(picker));
+  picker->setValidator(new otv::TCp1250Validator(picker));
   picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   picker->setMinimumContentsLength(6);
   picker->setMaxVisibleItems(20);

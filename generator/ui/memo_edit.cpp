@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 
 namespace ostrogar {
 
@@ -13,7 +13,7 @@ TMemoEdit::TMemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TMemoEdit::keyPressEvent(QKeyEvent* event) {
-  if (!event->text().isEmpty() && !FitsCp1250(event->text())) {
+  if (!event->text().isEmpty() && !otv::FitsCp1250(event->text())) {
     event->accept();
     return;
   }
@@ -21,19 +21,19 @@ void TMemoEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMemoEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (FitsCp1250(event->commitString())) {
+  if (otv::FitsCp1250(event->commitString())) {
     QPlainTextEdit::inputMethodEvent(event);
     return;
   }
   QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(KeepCp1250(event->commitString()), event->replacementStart(),
+  filtered.setCommitString(otv::KeepCp1250(event->commitString()), event->replacementStart(),
                            event->replacementLength());
   QPlainTextEdit::inputMethodEvent(&filtered);
 }
 
 void TMemoEdit::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
-  insertPlainText(KeepCp1250(source->text()));
+  insertPlainText(otv::KeepCp1250(source->text()));
 }
 
 }  // namespace ostrogar

@@ -4,7 +4,7 @@
 
 namespace ostrogar {
 
-// The open and save dialogs of Qt, over the active window.
+// The open and save dialogs of the desktop, over the active window.
 class TQtFileDialogs final : public IFileDialogs {
  public:
   std::optional<std::filesystem::path> ChooseFileToOpen(const TFileDialogRequest& request) override;

@@ -1,14 +1,11 @@
 #include "generator/ui/qt_url_opener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
-#include "generator/ui/widgets.h"
+#include "desktop/url_opener.h"
 
 namespace ostrogar {
 
 void TQtUrlOpener::Open(const std::string& url) {
-  QDesktopServices::openUrl(QUrl(FromUtf8(url)));
+  otv::OpenUrl(url);
 }
 
 }  // namespace ostrogar

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "generator/rules/race_templates.h"
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -21,7 +21,7 @@ QComboBox* MakeRaceBox() {
   races->setEditable(true);
   races->setInsertPolicy(QComboBox::NoInsert);
   races->setCompleter(nullptr);  // a typed text stays exactly as typed
-  races->lineEdit()->setValidator(new TCp1250Validator(races));
+  races->lineEdit()->setValidator(new otv::TCp1250Validator(races));
   for (int i = 0; i < kRaceEntryCount; ++i)
     races->addItem(FromUtf8(RaceEntry(i)));
   races->setFixedWidth(265);

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "generator/model/trait_table.h"
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/widgets.h"
@@ -31,7 +31,7 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
 void TTraitRow::AttachSlotEdit(QLineEdit* edit) {
   slotEdit_ = edit;
   slotEdit_->setObjectName(FromUtf8(TraitInfo(trait_).slotEdit));
-  slotEdit_->setValidator(new TCp1250Validator(slotEdit_));
+  slotEdit_->setValidator(new otv::TCp1250Validator(slotEdit_));
   connect(slotEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     context_.Handle(trait_, [&](TGenerator& core) { core.EditSlotName(trait_, ToUtf8(text)); });
   });

@@ -32,30 +32,12 @@ void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor* colo
 
 }  // namespace
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-  return text.toStdString();
-}
-
 void SetHelpContext(QObject* object, int contextNumber) {
   object->setProperty(kHelpContextProperty, contextNumber);
 }
 
 QIcon Icon(const QString& name) {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
-}
-
-QLabel* MakeLabel(const QString& text, bool bold) {
-  auto* label = new QLabel(text);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
 }
 
 QFrame* MakeRule() {

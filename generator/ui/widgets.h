@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/labels.h"
+#include "desktop/qt_text.h"
 #include "generator/model/field_ids.h"
 
 class QFrame;
@@ -20,8 +22,9 @@ namespace ostrogar {
 // The dynamic property that holds a control's help context number.
 inline constexpr char kHelpContextProperty[] = "helpContext";
 
-QString FromUtf8(std::string_view text);
-std::string ToUtf8(const QString& text);
+using otv::FromUtf8;
+using otv::MakeLabel;
+using otv::ToUtf8;
 
 void SetHelpContext(QObject* object, int contextNumber);
 
@@ -31,7 +34,6 @@ QWidget* MakePage(TPage page, const QString& hint);
 // A picture of the program's own icon set, by its file name without extension.
 QIcon Icon(const QString& name);
 
-QLabel* MakeLabel(const QString& text, bool bold = false);
 QFrame* MakeRule();
 
 // A caption over a control that fills the rest of the column; the caption's access letter moves

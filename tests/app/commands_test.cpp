@@ -60,6 +60,13 @@ TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
               ElementsAre("about dialog", "about dialog", updater, started, updater, started));
 }
 
+TEST_F(CommandsTest, AnUpdaterThatCannotStartIsReportedAsSuch) {
+  fakes.programs.startSucceeds = false;
+  app.BitBtn6Click1();
+  EXPECT_THAT(fakes.messages.shown,
+              ElementsAre("Nie można uruchomić programu aktualizującego otvklupd."));
+}
+
 TEST_F(CommandsTest, TheRollButtonAndItsMenuItemRollTheAttributes) {
   fakes.random.draws = {3};
   app.LosujCechy1Click();

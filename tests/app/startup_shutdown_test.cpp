@@ -122,6 +122,18 @@ TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
   }
 }
 
+TEST_F(StartupTest, AMissingUpdaterStaysSilentAtTheDailyCheckAndAtClose) {
+  fakes.programs.startSucceeds = false;
+  fakes.settings.values = {{"pok", "0"}};
+  fakes.clock.day = 200;
+  TGenerator& app = Start();
+  fakes.messages.shown.clear();
+  app.FormShow();
+  app.FormClose();
+  EXPECT_EQ(fakes.programs.started.size(), 2u);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(StartupTest, ABrokenNumberStopsTheStartActionsWithTheMessage) {
   fakes.settings.values = {{"y", "dół"}};
   Start();

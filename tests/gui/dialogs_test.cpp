@@ -7,7 +7,7 @@
 
 #include "generator/rules/race_templates.h"
 #include "generator/ui/about_dialog.h"
-#include "generator/ui/link_label.h"
+#include "desktop/link_label.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
@@ -114,7 +114,7 @@ void TDialogsTest::theAboutLinksOpenTheirAddresses() {
   TFoprog about(fixture.Window().Generator(), &fixture.Window());
   about.show();
   for (const char* link : {"Label6", "Label10", "Label9"}) {
-    QTest::mouseClick(about.findChild<TLinkLabel*>(QLatin1String(link)), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<otv::TLinkLabel*>(QLatin1String(link)), Qt::LeftButton);
   }
   QCOMPARE(fixture.urls.opened, (std::vector<std::string>{"mailto:autorzy@ostrogar.example.org",
                                                           "https://ostrogar.example.org/",
@@ -140,7 +140,8 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TQtDialogs qtDialogs;
   const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
                            fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
-                           fakes.random,   fakes.help, fakes.files};
+                           fakes.random,   fakes.help, fakes.files,    fakes.printer,
+                           fakes.clipboard};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
   TFoprog about(generator);

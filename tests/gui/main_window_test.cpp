@@ -3,13 +3,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
+#include "generator/storage/character_file_writer.h"
 #include "generator/ui/maneuver_check_list.h"
 #include "generator/ui/spin_button.h"
 #include "window_fixture.h"
@@ -64,6 +69,7 @@ class TMainWindowTest : public QObject {
   void powersAreAddedAndRemovedThroughTheCore();
   void aRefusedManeuverCheckSnapsBack();
   void aPageAskedForByTheCoreBecomesCurrent();
+  void aCharacterFileDroppedOnAnEditLoadsIt();
 };
 
 void TMainWindowTest::comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow() {
@@ -147,8 +153,13 @@ void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
   const TCount raceDialogs = [](const TWindowFixture& f) { return f.dialogs.raceShown; };
   const TCount aboutBoxes = [](const TWindowFixture& f) { return f.dialogs.aboutShown; };
   const TCount draws = [](const TWindowFixture& f) { return static_cast<int>(f.random.drawn); };
-  const TCount messages = [](const TWindowFixture& f) {
-    return static_cast<int>(f.messages.shown.size());
+  // Save and load are told apart by the dialog they open.
+  const auto dialogsNamed = [](std::string prefix) {
+    return TCount([prefix](const TWindowFixture& f) {
+      return static_cast<int>(
+          std::count_if(f.log.Entries().begin(), f.log.Entries().end(),
+                        [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
+    });
   };
   const TCount updaters = [](const TWindowFixture& f) {
     return static_cast<int>(f.programs.started.size());
@@ -158,9 +169,9 @@ void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
   QTest::newRow("roll") << "LosujCechy1"
                         << "BLosujCechy" << draws;
   QTest::newRow("save") << "ZapiszPosta1"
-                        << "BitBtn2" << messages;
+                        << "BitBtn2" << dialogsNamed("save dialog");
   QTest::newRow("load") << "WczytajPosta1"
-                        << "BitBtn3" << messages;
+                        << "BitBtn3" << dialogsNamed("open dialog");
   QTest::newRow("update") << "Aktualizuj1"
                           << "BitBtn6" << updaters;
   QTest::newRow("about") << "Oprogramie1"
@@ -268,6 +279,31 @@ void TMainWindowTest::aPageAskedForByTheCoreBecomesCurrent() {
   fixture.Sheet().ShowPage(TPage::TabManewry);
   QCOMPARE(fixture.Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
            QStringLiteral("TabManewry"));
+}
+
+// The edit under the mouse would take the file's address as text; the window takes the file.
+void TMainWindowTest::aCharacterFileDroppedOnAnEditLoadsIt() {
+  TWindowFixture fixture;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("Żółwik.OTV"));
+  fixture.Sheet().SetText(TTextField::Eimie, "Żółwik");
+  WriteCharacterFile(fixture.Sheet(), QFile::encodeName(file).toStdString());
+  fixture.Sheet().SetText(TTextField::Eimie, "Ktoś inny");
+  fixture.Sheet().ShowPage(TPage::TabInfo);
+
+  auto* edit = fixture.Find<QLineEdit>("EPrzeznaczenie");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  data.setText(QUrl::fromLocalFile(file).toString());
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+
+  QCOMPARE(TextOf(fixture, "Eimie"), QStringLiteral("Żółwik"));
+  QCOMPARE(edit->text(), QString());
+  QCOMPARE(fixture.Find<QTabWidget>("PageControl1")->currentIndex(), 0);
 }
 
 QTEST_MAIN(TMainWindowTest)

@@ -7,7 +7,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "generator/ui/cp1250_validator.h"
+#include "desktop/cp1250_validator.h"
 #include "window_fixture.h"
 
 using namespace ostrogar;
@@ -36,7 +36,7 @@ void TTextInputTest::theValidatorTakesOnlyWhatCodePage1250Holds_data() {
 void TTextInputTest::theValidatorTakesOnlyWhatCodePage1250Holds() {
   QFETCH(QString, text);
   QFETCH(bool, accepted);
-  TCp1250Validator validator;
+  otv::TCp1250Validator validator;
   int position = 0;
   QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, accepted);
 }

@@ -1,4 +1,4 @@
-#include "generator/ui/help_window.h"
+#include "desktop/help_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,15 +7,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "generator/ui/help_topics.h"
-#include "generator/ui/widgets.h"
+#include "desktop/labels.h"
 
-namespace ostrogar {
+namespace otv {
 namespace {
-
-// Each topic is the page ostrog_<number>.html of the help; the introduction is ostrog.html.
-constexpr const auto& kTopics = kHelpTopics;
 
 // One look for every page of the help.
 constexpr char kHelpStyle[] =
@@ -24,23 +21,21 @@ constexpr char kHelpStyle[] =
     "h2 { font-size: large; color: #6d1a1a; }"
     "p, li { line-height: 130%; }";
 
-QUrl PageOf(int contextNumber) {
-  if (contextNumber == 0) return QUrl(QStringLiteral("qrc:/help/ostrog.html"));
-  return QUrl(QStringLiteral("qrc:/help/ostrog_%1.html").arg(contextNumber));
-}
-
 }  // namespace
 
-THelpWindow::THelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), topics_(new QListWidget), text_(new QTextBrowser) {
+THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      book_(std::move(book)),
+      topics_(new QListWidget),
+      text_(new QTextBrowser) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Pomoc programu Ostrogar: Tarvenia"));
-  setWindowIcon(Icon(QStringLiteral("help")));
+  setWindowTitle(book_.windowTitle);
+  setWindowIcon(book_.icon);
   // Closing the main window ends the program even while the help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  for (const THelpTopicRow& topic : kTopics)
-    topics_->addItem(FromUtf8(topic.title));
+  for (const THelpTopic& topic : book_.topics)
+    topics_->addItem(topic.title);
   text_->setOpenExternalLinks(true);
   text_->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
 
@@ -62,28 +57,34 @@ THelpWindow::THelpWindow(QWidget* parent)
   connect(topics_, &QListWidget::currentRowChanged, this, &THelpWindow::OpenTopicAt);
   // A link followed inside the text selects its topic in the list.
   connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
-    for (std::size_t i = 0; i < kTopics.size(); ++i) {
-      if (PageOf(kTopics[i].contextNumber) == page) topics_->setCurrentRow(static_cast<int>(i));
+    for (std::size_t i = 0; i < book_.topics.size(); ++i) {
+      if (PageOf(book_.topics[i].contextNumber) == page)
+        topics_->setCurrentRow(static_cast<int>(i));
     }
   });
   ShowPage(0);
 }
 
+QUrl THelpWindow::PageOf(int contextNumber) const {
+  if (contextNumber == 0) return QUrl(book_.pages + QStringLiteral(".html"));
+  return QUrl(book_.pages + QStringLiteral("_%1.html").arg(contextNumber));
+}
+
 void THelpWindow::OpenTopicAt(int row) {
-  if (row < 0 || row >= static_cast<int>(kTopics.size())) return;
-  const QUrl page = PageOf(kTopics[static_cast<std::size_t>(row)].contextNumber);
+  if (row < 0 || row >= static_cast<int>(book_.topics.size())) return;
+  const QUrl page = PageOf(book_.topics[static_cast<std::size_t>(row)].contextNumber);
   if (text_->source() != page) text_->setSource(page);
 }
 
 void THelpWindow::ShowPage(int contextNumber) {
-  for (std::size_t i = 0; i < kTopics.size(); ++i) {
-    if (kTopics[i].contextNumber == contextNumber) {
+  for (std::size_t i = 0; i < book_.topics.size(); ++i) {
+    if (book_.topics[i].contextNumber == contextNumber) {
       topics_->setCurrentRow(static_cast<int>(i));
       OpenTopicAt(static_cast<int>(i));
       return;
     }
   }
-  ShowPage(0);  // a number without a topic of its own gets the list of topics
+  if (contextNumber != 0) ShowPage(0);  // a number without a topic of its own gets the contents
 }
 
 void THelpWindow::ShowTopic(int contextNumber) {
@@ -103,4 +104,4 @@ void THelpWindow::Present() {
   activateWindow();
 }
 
-}  // namespace ostrogar
+}  // namespace otv

@@ -4,7 +4,7 @@
 
 // A label that works as a link: blue, underlined, a hand cursor, and a click (or Enter or Space
 // while it has the focus) reports itself.
-namespace ostrogar {
+namespace otv {
 
 class TLinkLabel final : public QLabel {
   Q_OBJECT
@@ -20,4 +20,4 @@ class TLinkLabel final : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace ostrogar
+}  // namespace otv

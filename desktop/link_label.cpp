@@ -1,9 +1,9 @@
-#include "generator/ui/link_label.h"
+#include "desktop/link_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace ostrogar {
+namespace otv {
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   QFont underlined = font();
@@ -33,4 +33,4 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
-}  // namespace ostrogar
+}  // namespace otv

@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "editor/model/line_list.h"
+
+namespace {
+
+std::string FileOfLines(std::int64_t lines) {
+  std::string file;
+  for (std::int64_t i = 0; i < lines; ++i)
+    file +=
+        "Zbyszko z Bogda\xF1"
+        "ca\r\n";
+  return file;
+}
+
+// Loading a file: the time grows with the number of lines and no faster.
+void LoadLines(benchmark::State& state) {
+  const std::string file = FileOfLines(state.range(0));
+  for (auto _ : state) {
+    std::istringstream in(file);
+    benchmark::DoNotOptimize(otvedytor::TLineList::Read(in));
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
+}
+BENCHMARK(LoadLines)->RangeMultiplier(8)->Range(512, 512 << 12)->Complexity(benchmark::oN);
+
+void SaveLines(benchmark::State& state) {
+  std::istringstream in(FileOfLines(state.range(0)));
+  const otvedytor::TLineList lines = otvedytor::TLineList::Read(in);
+  for (auto _ : state) {
+    std::ostringstream out;
+    lines.Write(out);
+    benchmark::DoNotOptimize(out.str());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SaveLines)->RangeMultiplier(8)->Range(512, 512 << 12)->Complexity(benchmark::oN);
+
+}  // namespace

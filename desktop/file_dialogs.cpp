@@ -1,0 +1,45 @@
+#include "desktop/file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "desktop/qt_text.h"
+
+namespace otv {
+namespace {
+
+// The pattern is matched without regard to case, as on the desktop the files came from.
+QString NameFilter(const TFileDialogSetup& setup) {
+  const QString pattern = FromUtf8(setup.filterPattern);
+  QString description = FromUtf8(setup.filterDescription);
+  return description + QStringLiteral(" (%1 %2)").arg(pattern.toLower(), pattern.toUpper());
+}
+
+std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
+                                         QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen && setup.mustExist ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+  dialog.setNameFilter(NameFilter(setup));
+  // The description names its pattern already; the matching form of it stays out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setDefaultSuffix(FromUtf8(setup.defaultExtension));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.askBeforeOverwrite);
+  if (!setup.folder.empty()) dialog.setDirectory(FromPath(setup.folder));
+  dialog.selectFile(FromPath(setup.proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToPath(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ChooseFileToOpen(const TFileDialogSetup& setup) {
+  return Run(setup, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::filesystem::path> ChooseFileToSave(const TFileDialogSetup& setup) {
+  return Run(setup, QFileDialog::AcceptSave);
+}
+
+}  // namespace otv

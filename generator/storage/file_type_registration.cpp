@@ -1,0 +1,234 @@
+#include "generator/storage/file_type_registration.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <system_error>
+
+#include "common/atomic_file.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr std::string_view kIconFolder = "icons/hicolor/scalable/apps";
+constexpr std::string_view kDefaultApplications = "Default Applications";
+constexpr std::string_view kDefaultSearchPath = "/usr/local/bin:/usr/bin:/bin";
+
+// Characters after which an Exec argument must be quoted.
+constexpr std::string_view kReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
+// Characters that need a backslash inside a quoted argument.
+constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    if (lead < 0x80) {
+      length = 1;
+      codePoint = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      codePoint = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      codePoint = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      codePoint = lead & 0x07u;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The escapes every string value of a desktop entry uses.
+std::optional<std::string> EscapedForEntryValue(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Writes the file only when its content differs; true when it was written.
+bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    if (otv::ReadWholeFile(path) == bytes) return false;
+  } catch (const std::exception&) {
+    // Missing or unreadable: write it anew.
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  otv::WriteFileAtomically(path, bytes);
+  return true;
+}
+
+// One step of the registration; its failure keeps the others from nothing.
+void PassOverFailure(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
+  if (!IsValidUtf8(programPath)) return std::nullopt;
+  bool quoted = false;
+  std::string argument;
+  for (const char c : programPath) {
+    if (kReservedInExec.find(c) != std::string_view::npos) quoted = true;
+    if (kEscapedInQuotes.find(c) != std::string_view::npos) argument += '\\';
+    argument += c;
+    if (c == '%') argument += '%';
+  }
+  if (quoted) argument = '"' + argument + '"';
+  return EscapedForEntryValue(argument);
+}
+
+std::string RegistrationDesktopEntryName() {
+  return std::string(otv::kGeneratorDesktopId) + ".otvkl.desktop";
+}
+
+std::string MimePackageText() {
+  std::ostringstream text;
+  text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+       << "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+       << "  <mime-type type=\"" << otv::kOtvMimeType << "\">\n"
+       << "    <comment>" << otv::kOtvMimeComment << "</comment>\n"
+       << "    <sub-class-of type=\"text/plain\"/>\n"
+       << "    <icon name=\"" << otv::kGeneratorIconName << "\"/>\n"
+       << "    <glob pattern=\"" << otv::kOtvGlob << "\"/>\n"
+       << "  </mime-type>\n"
+       << "</mime-info>\n";
+  return std::move(text).str();
+}
+
+// The file to open is the only argument, given bare as %f, so a file name can neither add
+// arguments nor run a command.
+std::optional<std::string> DesktopEntryText(std::string_view programPath) {
+  const auto program = DesktopExecProgram(programPath);
+  if (!program) return std::nullopt;
+  const std::string exec = "Exec=" + *program + " %f\n";
+  std::ostringstream text;
+  text << "[Desktop Entry]\n"
+       << "Type=Application\n"
+       << "Version=1.4\n"
+       << "Name=Ostrogar: Tarvenia - Kadrelin\n"
+       << "Icon=" << otv::kGeneratorIconName << "\n"
+       << exec << "MimeType=" << otv::kOtvMimeType << ";\n"
+       << "Terminal=false\n"
+       // The program's own menu entry, if any, is installed with it; this one only opens files.
+       << "NoDisplay=true\n"
+       << "Actions=otworz-postac;\n"
+       << "\n"
+       << "[Desktop Action otworz-postac]\n"
+       << "Name=" << kOpenCharacterCaption << "\n"
+       << exec;
+  return std::move(text).str();
+}
+
+void SetDefaultApplication(TIniDocument& mimeApps) {
+  mimeApps.SetValue(kDefaultApplications, otv::kOtvMimeType, RegistrationDesktopEntryName() + ";");
+}
+
+void TFreedesktopFileTypes::Register(const std::string& programPath) {
+  if (folders_.dataHome.empty() || folders_.configHome.empty()) return;
+  PassOverFailure([&] { RegisterMimeType(); });
+  PassOverFailure([&] { InstallIcon(); });
+  PassOverFailure([&] { InstallDesktopEntry(programPath); });
+  PassOverFailure([&] { MakeDefault(); });
+}
+
+void TFreedesktopFileTypes::RegisterMimeType() {
+  const std::string fileName = std::string(otv::kGeneratorDesktopId) + ".xml";
+  if (WriteIfChanged(folders_.dataHome / "mime/packages" / fileName, MimePackageText())) {
+    RefreshCache("update-mime-database", folders_.dataHome / "mime");
+  }
+}
+
+void TFreedesktopFileTypes::InstallIcon() {
+  if (iconSvg_.empty()) return;
+  const std::string fileName = std::string(otv::kGeneratorIconName) + ".svg";
+  WriteIfChanged(folders_.dataHome / kIconFolder / fileName, iconSvg_);
+}
+
+void TFreedesktopFileTypes::InstallDesktopEntry(const std::string& programPath) {
+  const auto entry = DesktopEntryText(programPath);
+  if (!entry) return;
+  const std::filesystem::path folder = folders_.dataHome / "applications";
+  if (WriteIfChanged(folder / RegistrationDesktopEntryName(), *entry)) {
+    RefreshCache("update-desktop-database", folder);
+  }
+}
+
+// A mimeapps.list that exists but cannot be read is left alone: the user's other choices in it
+// matter more than ours.
+void TFreedesktopFileTypes::MakeDefault() {
+  const std::filesystem::path path = folders_.configHome / "mimeapps.list";
+  TIniDocument mimeApps = ReadIniFile(path);
+  SetDefaultApplication(mimeApps);
+  WriteIfChanged(path, IniText(mimeApps, "\n"));
+}
+
+void TFreedesktopFileTypes::RefreshCache(std::string_view tool,
+                                         const std::filesystem::path& folder) {
+  const std::filesystem::path program = FindProgramInSearchPath(tool);
+  if (program.empty()) return;
+  programs_.Start(program.string(), {folder.string()}, folder.string());
+}
+
+std::filesystem::path FindProgramInSearchPath(std::string_view name) {
+  const char* variable = std::getenv("PATH");
+  std::string_view searchPath = (variable && *variable) ? variable : kDefaultSearchPath;
+  while (!searchPath.empty()) {
+    const auto colon = searchPath.find(':');
+    const std::filesystem::path folder(searchPath.substr(0, colon));
+    searchPath = colon == std::string_view::npos ? "" : searchPath.substr(colon + 1);
+    // A relative entry would depend on the folder the program was started in.
+    if (!folder.is_absolute()) continue;
+    const std::filesystem::path candidate = folder / name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+  }
+  return {};
+}
+
+}  // namespace ostrogar

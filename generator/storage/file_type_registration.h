@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/otv_file_type.h"
+#include "generator/platform/file_type_registration.h"
+#include "generator/platform/program_starter.h"
+#include "generator/storage/ini_document.h"
+
+// Character files (*.otv) opened from the desktop start this program with the file's path: the
+// freedesktop form of the registration, made for the current user only. A shared-mime-info
+// package names the type, a desktop entry names the program, its icon goes into the user's
+// hicolor theme and mimeapps.list makes the program the type's default.
+namespace ostrogar {
+
+inline constexpr std::string_view kOpenCharacterCaption = "Otwórz postać";
+
+// The entry of this registration is not the program's menu entry, which an installed package
+// provides under the generator's own desktop id: it stays out of the menus and, named apart,
+// never hides or replaces the packaged one.
+std::string RegistrationDesktopEntryName();
+
+// The program's absolute path as the Exec key of a desktop entry holds it: quoted when it has
+// a character the entry's rules reserve, escaped inside the quotes, and with the key's own
+// escapes applied. Empty for a path such a key cannot hold (control characters, text that is
+// not UTF-8).
+std::optional<std::string> DesktopExecProgram(std::string_view programPath);
+
+std::string MimePackageText();
+std::optional<std::string> DesktopEntryText(std::string_view programPath);
+// Makes the desktop entry the default for character files, keeping every other entry.
+void SetDefaultApplication(TIniDocument& mimeApps);
+
+struct TDesktopFolders {
+  std::filesystem::path dataHome;    // $XDG_DATA_HOME
+  std::filesystem::path configHome;  // $XDG_CONFIG_HOME
+};
+
+// Writes the registration at every start, rewriting only files whose content changed, and asks
+// the desktop's tools to refresh their caches only after a change. Every failure is passed
+// over: the remaining files are still written and the program starts as usual.
+class TFreedesktopFileTypes final : public IFileTypeRegistration {
+ public:
+  TFreedesktopFileTypes(TDesktopFolders folders, std::string iconSvg, IProgramStarter& programs)
+      : folders_(std::move(folders)), iconSvg_(std::move(iconSvg)), programs_(programs) {}
+
+  void Register(const std::string& programPath) override;
+
+ private:
+  void RegisterMimeType();
+  void InstallIcon();
+  void InstallDesktopEntry(const std::string& programPath);
+  void MakeDefault();
+  void RefreshCache(std::string_view tool, const std::filesystem::path& folder);
+
+  TDesktopFolders folders_;
+  std::string iconSvg_;
+  IProgramStarter& programs_;
+};
+
+// An executable file of that name in an absolute folder of $PATH; empty when there is none.
+std::filesystem::path FindProgramInSearchPath(std::string_view name);
+
+}  // namespace ostrogar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/platform/settings_store.h"
+#include "generator/storage/ini_document.h"
+
+namespace ostrogar {
+
+// The program's settings file: ostrogarkl.ini, section [ostrogartv], directly in the user's
+// configuration folder.
+std::filesystem::path SettingsFilePath();
+inline constexpr std::string_view kSettingsSection = "ostrogartv";
+
+// One section of an INI file. The file is read at the first Read and not again; a file that is
+// missing or cannot be read gives the defaults. Flush writes the values written since the last
+// flush into the file as it then stands, so keys and sections the program does not know, and
+// keys another copy of the program changed meanwhile, survive. The file is created by the first
+// flush, and a flush never leaves it half written.
+class TSettingsFile final : public ISettingsStore {
+ public:
+  TSettingsFile(std::filesystem::path path, std::string section);
+
+  std::string Read(const std::string& key, const std::string& defaultValue) override;
+  // A value with a line end in it could not be read back as it is; it is kept empty instead.
+  void Write(const std::string& key, const std::string& value) override;
+  bool Flush() override;
+  std::string Location() const override { return path_.string(); }
+
+ private:
+  const TIniDocument& Document();
+  void FlushOrThrow();
+
+  std::filesystem::path path_;
+  std::string section_;
+  std::optional<TIniDocument> document_;
+  std::vector<std::pair<std::string, std::string>> unwritten_;
+};
+
+}  // namespace ostrogar

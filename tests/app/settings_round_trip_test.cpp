@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/atomic_file.h"
+#include "generator/app/generator.h"
+#include "generator/storage/settings_file.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temporary_home.h"
+
+// The start and close steps with the real settings file in a temporary home.
+namespace ostrogar {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
+const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
+const std::string kUpdaterStop = "start /opt/ostrogar/bin/otvklupd /STOP=15 in /opt/ostrogar/bin";
+
+class SettingsRoundTripTest : public ::testing::Test {
+ protected:
+  // One run of the program up to its first show, on the given day of the year.
+  struct TRun {
+    explicit TRun(int day) {
+      fakes.clock.day = day;
+      generator.FormCreate();
+      fakes.log.Clear();
+      fakes.messages.shown.clear();
+      generator.FormShow();
+    }
+    void Close() {
+      if (generator.FormCloseQuery()) generator.FormClose();
+    }
+    bool Logged(const std::string& entry) const {
+      const auto& log = fakes.log.Entries();
+      return std::find(log.begin(), log.end(), entry) != log.end();
+    }
+    testing::TFakeServices fakes;
+    TSettingsFile settings{SettingsFilePath(), std::string(kSettingsSection)};
+    TServices services{fakes.messages, fakes.dialogs, settings,    fakes.fileTypes,
+                       fakes.programs, fakes.urls,    fakes.clock, fakes.screen,
+                       fakes.random,   fakes.help,    fakes.files, fakes.printer,
+                       fakes.clipboard};
+    TGenerator generator{services, fakes.frame, {kProgram, ""}};
+  };
+
+  void Prepare(const std::string& text) {
+    std::filesystem::create_directories(home.Config());
+    otv::WriteFileAtomically(path, text);
+  }
+  std::string FileText() const { return testing::TTemporaryHome::Contents(path); }
+
+  testing::TTemporaryHome home;
+  std::filesystem::path path = home.Config() / "ostrogarkl.ini";
+};
+
+TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
+  TRun run(20);
+  EXPECT_TRUE(run.Logged("race dialog"));
+  EXPECT_TRUE(run.Logged(kUpdaterTest));
+  EXPECT_EQ(FileText(), "<missing>");
+  run.fakes.log.Clear();
+  run.Close();
+  EXPECT_EQ(FileText(),
+            "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=\r\nzaptxt=\r\nzaprtf=\r\nwczyotv=\r\n"
+            "dzien=20\r\nkarta=0\r\n");
+  EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
+
+  TRun early(10);  // |10 - 20| is not more than 15
+  EXPECT_FALSE(early.Logged(kUpdaterTest));
+}
+
+TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
+  Prepare(
+      "[ostrogartv]\nx=300\ny=40\nzapotv=/home/gracz/postacie\nzaptxt=/tmp\nkarta=1\n"
+      "dzien=100\n[inne]\nklucz=zostaje\n");
+  TRun run(110);
+  EXPECT_TRUE(run.Logged("window left 300"));
+  EXPECT_TRUE(run.Logged("window top 40"));
+  EXPECT_EQ(run.generator.DialogFolders().zapotv, "/home/gracz/postacie");
+  EXPECT_TRUE(run.generator.PrintCardLayout());
+  EXPECT_FALSE(run.Logged(kUpdaterTest));
+  run.Close();
+  EXPECT_EQ(FileText(),
+            "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
+            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\n[inne]\r\nklucz=zostaje\r\n");
+}
+
+TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) {
+  Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
+  TRun run(100);
+  EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
+  EXPECT_EQ(run.generator.DialogFolders().zapotv, "");
+  EXPECT_FALSE(run.generator.PrintCardLayout());
+  run.Close();
+  EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));
+}
+
+TEST_F(SettingsRoundTripTest, ANonNumberStopsTheStartActionsWithTheIntegerMessage) {
+  Prepare("[ostrogartv]\nx=lewo\n");
+  TRun run(100);
+  EXPECT_EQ(run.fakes.messages.shown,
+            std::vector<std::string>{"'lewo' nie jest poprawną wartością całkowitą"});
+  EXPECT_FALSE(run.Logged("race dialog"));
+  EXPECT_FALSE(run.Logged(kUpdaterTest));
+}
+
+TEST_F(SettingsRoundTripTest, SaveInTheDialogChangesTheNextStartAndCancelWritesNothing) {
+  {
+    TRun run(100);
+    run.fakes.dialogs.settingsChoice = [](TSettingsDialogState& state) { state.pok = false; };
+    run.fakes.dialogs.settingsResult = TModalResult::Cancel;
+    run.generator.Ustawienia1Click();
+    EXPECT_EQ(FileText(), "<missing>");
+    EXPECT_FALSE(run.generator.SettingsDialogState().pok);  // the dialog keeps the tick
+    run.fakes.dialogs.settingsResult = TModalResult::Ok;
+    run.generator.Ustawienia1Click();
+    EXPECT_EQ(FileText(), "[ostrogartv]\r\nzap=1\r\npok=0\r\nakt=1\r\n");
+  }
+  TRun next(100);
+  EXPECT_FALSE(next.Logged("race dialog"));
+}
+
+TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillCloses) {
+  otv::WriteFileAtomically(home.Root() / "plik", "");
+  testing::TTemporaryHome::Set("XDG_CONFIG_HOME", home.Root() / "plik");
+  TRun run(100);
+  run.fakes.log.Clear();
+  run.Close();
+  EXPECT_EQ(run.fakes.messages.shown,
+            std::vector<std::string>{"Unable to write to " +
+                                     (home.Root() / "plik/ostrogarkl.ini").string()});
+  EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
+}
+
+}  // namespace
+}  // namespace ostrogar

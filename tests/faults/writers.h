@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/user_error.h"
+
+// The programs' writers of files, each as a test sees it: a save of something that differs from
+// what the file held before, and the texts its program shows a failure with.
+namespace ostrogar::testing {
+
+struct TWriter {
+  std::string name;
+  // Saves (or appends) to `target`; throws otv::TFileError when that fails.
+  std::function<void(const std::filesystem::path& target)> save;
+  const otv::TFileErrorTexts* texts;
+};
+
+std::vector<TWriter> Writers();
+
+}  // namespace ostrogar::testing

@@ -1,0 +1,135 @@
+#include "generator/storage/file_type_registration.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/atomic_file.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temporary_home.h"
+
+namespace ostrogar {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::TTemporaryHome;
+
+TEST(DesktopExecTest, QuotesAndEscapesThePathByTheDesktopEntryRules) {
+  const struct {
+    std::string path;
+    std::optional<std::string> exec;  // as the desktop entry file holds it
+  } cases[] = {
+      {"/opt/ostrogar/bin/ostrogar", "/opt/ostrogar/bin/ostrogar"},
+      {"/home/jan/Moje gry/ostrogar", R"("/home/jan/Moje gry/ostrogar")"},
+      {"/home/jan/\"x\"/ostrogar", R"("/home/jan/\\"x\\"/ostrogar")"},
+      {"/home/jan/it's/ostrogar", R"("/home/jan/it's/ostrogar")"},
+      {"/home/jan/$(rm -rf ~)/`id`/ostrogar", R"("/home/jan/\\$(rm -rf ~)/\\`id\\`/ostrogar")"},
+      {"/home/jan/back\\slash/ostrogar", R"("/home/jan/back\\\\slash/ostrogar")"},
+      {"/home/jan/100%/ostrogar", "/home/jan/100%%/ostrogar"},
+      {"/home/jan/tab\there/ostrogar", R"("/home/jan/tab\there/ostrogar")"},
+      {"/home/jan/Gry ż/ostrogar", R"("/home/jan/Gry ż/ostrogar")"},
+      {"/home/jan/bell\a/ostrogar", std::nullopt},
+      {"/home/jan/\xff/ostrogar", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DesktopExecProgram(c.path), c.exec) << c.path;
+  }
+}
+
+TEST(DesktopExecTest, TheFileIsTheOnlyArgumentAndGoesBare) {
+  const auto entry = DesktopEntryText("/home/jan/Moje gry/ostrogar");
+  ASSERT_TRUE(entry);
+  EXPECT_THAT(*entry, HasSubstr("\nExec=\"/home/jan/Moje gry/ostrogar\" %f\n"));
+  EXPECT_THAT(*entry, HasSubstr("\nMimeType=application/x-otvkl;\n"));
+  EXPECT_THAT(*entry, HasSubstr("\nName=Otwórz postać\n"));
+  EXPECT_THAT(MimePackageText(), HasSubstr("<comment>Postać O:TV Kadrelin</comment>"));
+  EXPECT_THAT(MimePackageText(), HasSubstr("<glob pattern=\"*.otv\"/>"));
+}
+
+class FileTypeRegistrationTest : public ::testing::Test {
+ protected:
+  FileTypeRegistrationTest() {
+    const char* path = std::getenv("PATH");
+    savedPath = path ? path : "";
+    // Stand-ins for the desktop's cache tools; a relative folder of the search path is skipped.
+    std::filesystem::create_directories(home.Root() / "bin");
+    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+      otv::WriteFileAtomically(home.Root() / "bin" / tool, "#!/bin/sh\n");
+      std::filesystem::permissions(home.Root() / "bin" / tool, std::filesystem::perms::owner_all);
+    }
+    TTemporaryHome::Set("PATH", "bin:" + (home.Root() / "bin").string());
+  }
+  ~FileTypeRegistrationTest() override { setenv("PATH", savedPath.c_str(), 1); }
+
+  void Register(const std::string& program) {
+    TFreedesktopFileTypes(TDesktopFolders{home.Data(), home.Config()}, "<svg/>", programs)
+        .Register(program);
+  }
+  std::string Refresh(const char* tool, const char* folder) const {
+    const std::string bin = (home.Root() / "bin").string();
+    const std::string target = (home.Data() / folder).string();
+    return "start " + bin + "/" + tool + " " + target + " in " + target;
+  }
+
+  TTemporaryHome home;
+  std::string savedPath;
+  testing::TCallLog log;
+  testing::TFakePrograms programs{log};
+};
+
+TEST_F(FileTypeRegistrationTest, WritesTheFilesAndRefreshesTheCachesOnlyAfterAChange) {
+  Register("/opt/ostrogar/bin/ostrogar");
+  EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-mime-database", "mime"),
+                                         Refresh("update-desktop-database", "applications")));
+  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "mime/packages/org.example.ostrogar.xml"),
+            MimePackageText());
+  EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "icons/hicolor/scalable/apps/ostrogar.svg"),
+            "<svg/>");
+  EXPECT_EQ(
+      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
+      DesktopEntryText("/opt/ostrogar/bin/ostrogar"));
+  EXPECT_EQ(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
+            "[Default Applications]\napplication/x-otvkl=org.example.ostrogar.otvkl.desktop;\n");
+
+  log.Clear();
+  const auto written = std::filesystem::last_write_time(home.Config() / "mimeapps.list");
+  Register("/opt/ostrogar/bin/ostrogar");
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(std::filesystem::last_write_time(home.Config() / "mimeapps.list"), written);
+
+  // A moved program repairs its entry.
+  Register("/usr/games/ostrogar");
+  EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-desktop-database", "applications")));
+  EXPECT_EQ(
+      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
+      DesktopEntryText("/usr/games/ostrogar"));
+}
+
+TEST_F(FileTypeRegistrationTest, KeepsTheUsersOtherChoices) {
+  std::filesystem::create_directories(home.Config());
+  otv::WriteFileAtomically(home.Config() / "mimeapps.list",
+                           "[Added Associations]\ntext/plain=gedit.desktop;\n"
+                           "[Default Applications]\ntext/plain=gedit.desktop;\n"
+                           "application/x-otvkl=other.desktop;\n");
+  Register("/opt/ostrogar/bin/ostrogar");
+  EXPECT_EQ(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
+            "[Added Associations]\ntext/plain=gedit.desktop;\n"
+            "[Default Applications]\ntext/plain=gedit.desktop;\n"
+            "application/x-otvkl=org.example.ostrogar.otvkl.desktop;\n");
+}
+
+TEST_F(FileTypeRegistrationTest, AFailingStepIsPassedOverAndTheOthersStillRun) {
+  // The data folder cannot be made: it is a file.
+  std::filesystem::create_directories(home.Data().parent_path());
+  otv::WriteFileAtomically(home.Data(), "not a folder");
+  EXPECT_NO_THROW(Register("/opt/ostrogar/bin/ostrogar"));
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_THAT(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
+              HasSubstr("application/x-otvkl=org.example.ostrogar.otvkl.desktop;"));
+}
+
+}  // namespace
+}  // namespace ostrogar

@@ -1,0 +1,118 @@
+#include "generator/storage/settings_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "common/atomic_file.h"
+#include "tests/support/temporary_home.h"
+
+namespace ostrogar {
+namespace {
+
+using testing::TTemporaryHome;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  TTemporaryHome home;
+  std::filesystem::path path = home.Config() / "ostrogarkl.ini";
+
+  TSettingsFile Open() { return TSettingsFile(path, std::string(kSettingsSection)); }
+  void Prepare(const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    otv::WriteFileAtomically(path, text);
+  }
+};
+
+TEST_F(SettingsFileTest, LivesDirectlyInTheConfigurationFolder) {
+  EXPECT_EQ(SettingsFilePath(), home.Config() / "ostrogarkl.ini");
+  TTemporaryHome::Set("XDG_CONFIG_HOME", "relative/config");  // not absolute: ignored
+  EXPECT_EQ(SettingsFilePath(), home.Root() / ".config/ostrogarkl.ini");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsFilePath(), home.Root() / ".config/ostrogarkl.ini");
+}
+
+TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndIsCreatedByTheFirstFlush) {
+  TSettingsFile settings = Open();
+  EXPECT_EQ(settings.Read("zap", "1"), "1");
+  settings.Write("dzien", "20");
+  EXPECT_EQ(settings.Read("dzien", "0"), "20");
+  EXPECT_EQ(TTemporaryHome::Contents(path), "<missing>");
+  ASSERT_TRUE(settings.Flush());
+  EXPECT_EQ(TTemporaryHome::Contents(path), "[ostrogartv]\r\ndzien=20\r\n");
+}
+
+TEST_F(SettingsFileTest, AFlushKeepsWhatTheProgramDoesNotKnowAndWhatOthersChanged) {
+  Prepare("# notes\n[inny]\nx=7\n[ostrogartv]\nzap=0\nobcy=tak\n");
+  TSettingsFile settings = Open();
+  EXPECT_EQ(settings.Read("zap", "1"), "0");
+  // Another copy of the program changes the file after this one has read it.
+  otv::WriteFileAtomically(path, "# notes\n[inny]\nx=7\n[ostrogartv]\nzap=0\nobcy=tak\npok=0\n");
+  settings.Write("x", "300");
+  settings.Write("x", "310");
+  ASSERT_TRUE(settings.Flush());
+  EXPECT_EQ(TTemporaryHome::Contents(path),
+            "# notes\r\n[inny]\r\nx=7\r\n[ostrogartv]\r\nzap=0\r\nobcy=tak\r\npok=0\r\nx=310\r\n");
+}
+
+TEST_F(SettingsFileTest, AValueWithALineEndCannotAddKeys) {
+  TSettingsFile settings = Open();
+  settings.Write("zapotv", "/home/gracz/a\nzap=0");
+  ASSERT_TRUE(settings.Flush());
+  TSettingsFile again = Open();
+  EXPECT_EQ(again.Read("zapotv", "?"), "");
+  EXPECT_EQ(again.Read("zap", "1"), "1");
+}
+
+TEST_F(SettingsFileTest, AFolderThatCannotHoldTheFileFailsTheFlushAndReadsAsDefaults) {
+  otv::WriteFileAtomically(home.Root() / "plik", "not a folder");
+  path = home.Root() / "plik" / "ostrogarkl.ini";
+  TSettingsFile settings = Open();
+  EXPECT_EQ(settings.Read("karta", "0"), "0");
+  settings.Write("karta", "1");
+  EXPECT_FALSE(settings.Flush());
+  EXPECT_EQ(settings.Location(), path.string());
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeitherTrustedNorReplaced) {
+  std::filesystem::create_directories(path);  // a folder where the file should be
+  TSettingsFile settings = Open();
+  EXPECT_EQ(settings.Read("zap", "1"), "1");
+  settings.Write("zap", "0");
+  EXPECT_FALSE(settings.Flush());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// A disk that fills up during the write.
+class TFullDisk : public otv::IFileSystem {
+ public:
+  int Open(const char* file, int flags, mode_t mode) override {
+    return otv::SystemFileSystem().Open(file, flags, mode);
+  }
+  ssize_t Write(int, const void*, std::size_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+  int Sync(int fd) override { return otv::SystemFileSystem().Sync(fd); }
+  int Close(int fd) override { return otv::SystemFileSystem().Close(fd); }
+  int Rename(const char* from, const char* to) override {
+    return otv::SystemFileSystem().Rename(from, to);
+  }
+  int Truncate(int fd, off_t length) override {
+    return otv::SystemFileSystem().Truncate(fd, length);
+  }
+};
+
+TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWhole) {
+  Prepare("[ostrogartv]\r\nzap=0\r\n");
+  TSettingsFile settings = Open();
+  settings.Write("x", "300");
+  TFullDisk fullDisk;
+  otv::TScopedFileSystem scope(fullDisk);
+  EXPECT_FALSE(settings.Flush());
+  EXPECT_EQ(TTemporaryHome::Contents(path), "[ostrogartv]\r\nzap=0\r\n");
+}
+
+}  // namespace
+}  // namespace ostrogar

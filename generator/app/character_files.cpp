@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/app/action_names.h"
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_writer.h"
 
@@ -30,8 +31,10 @@ void TCharacterFiles::BSaveClick() {
   app_.boundary.Run([&] { Save(); });
 }
 
+// A load replaces the whole character: it is one action of the history. The load at start is
+// where the history begins.
 void TCharacterFiles::BLoadClick() {
-  app_.boundary.Run([&] { Load(); });
+  app_.Act(kLoadActionName, [&] { Load(); });
 }
 
 void TCharacterFiles::LoadAtStartup(const std::filesystem::path& path) {
@@ -39,7 +42,7 @@ void TCharacterFiles::LoadAtStartup(const std::filesystem::path& path) {
 }
 
 void TCharacterFiles::LoadDropped(const std::filesystem::path& path) {
-  app_.boundary.Run([&] {
+  app_.Act(kLoadActionName, [&] {
     app_.sheet.ShowPage(TPage::TabUmiej1);
     LoadFile(path);
   });

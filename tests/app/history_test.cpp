@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/sheet_comparison.h"
+#include "tests/support/sheet_snapshot.h"
 
 namespace ostrogar {
 namespace {
@@ -16,7 +18,6 @@ using T = TTraitId;
 using F = TTextField;
 using D = TStepDirection;
 using L = TManeuverListId;
-using testing::SameSheet;
 
 class HistoryTest : public ::testing::Test {
  protected:
@@ -33,7 +34,17 @@ class HistoryTest : public ::testing::Test {
     for (int i = 0; i < 60; ++i)
       fakes.random.draws.push_back(i % 6);
   }
-  TSheetState Now() const { return app.Sheet().Snapshot(); }
+  // The sheet as a value, and as the lines of the shared comparison, which name what differs.
+  struct TShown {
+    TSheetState state;
+    std::vector<std::string> lines;
+    bool operator==(const TShown& other) const { return state == other.state; }
+  };
+  TShown Now() const { return {app.Sheet().Snapshot(), testing::Snapshot(app.Sheet())}; }
+  void ExpectShown(const TShown& expected) const {
+    EXPECT_EQ(testing::Snapshot(app.Sheet()), expected.lines);
+    EXPECT_TRUE(app.Sheet().Snapshot() == expected.state);
+  }
   void Click(T trait, D step, int times = 1) {
     for (int i = 0; i < times; ++i)
       app.StepTrait(trait, step);
@@ -78,19 +89,39 @@ TEST_F(HistoryTest, EveryKindOfActionIsUndoneAndRedoneWhole) {
   for (const TActionCase& action : cases) {
     SCOPED_TRACE(action.name);
     action.prepare(app);
-    const TSheetState before = Now();
+    const TShown before = Now();
     action.act(app);
-    const TSheetState after = Now();
+    const TShown after = Now();
     ASSERT_FALSE(before == after);
     EXPECT_EQ(app.History().UndoName(), action.name);
 
     app.Cofnij1Click();
-    EXPECT_TRUE(SameSheet(before, Now()));
+    ExpectShown(before);
     EXPECT_EQ(app.History().RedoName(), action.name);
     app.Ponow1Click();
-    EXPECT_TRUE(SameSheet(after, Now()));
+    ExpectShown(after);
     EXPECT_FALSE(app.History().CanRedo());
   }
+}
+
+TEST_F(HistoryTest, ALoadIsUndoneAndRedoneWhole) {
+  const std::filesystem::path characters = std::filesystem::path(OSTROGAR_TEST_DATA) / "characters";
+  Click(T::Sila, D::StepUp);
+  const TShown before = Now();
+  fakes.files.answers = {characters / "rich_2_0.otv"};
+  app.WczytajPosta1Click();
+  const TShown loaded = Now();
+  ASSERT_EQ(app.Sheet().Text(F::Eimie), "Żółwik Ąę");
+  EXPECT_EQ(app.History().UndoName(), "Wczytaj postać");
+  app.Cofnij1Click();
+  ExpectShown(before);
+  app.Ponow1Click();
+  ExpectShown(loaded);
+
+  app.FileDropped(characters / "rich_1_3_ends_310.otv");
+  EXPECT_EQ(app.History().UndoName(), "Wczytaj postać");
+  app.Cofnij1Click();
+  ExpectShown(loaded);
 }
 
 // After a roll, undo brings back every attribute and the budget with the counters and the
@@ -99,37 +130,37 @@ TEST_F(HistoryTest, UndoingARollBringsBackTheAttributesTheBudgetAndTheColours) {
   Click(T::Kondycja, D::StepUp, 3);
   Click(T::SPunkty, D::StepDown, 20);
   ASSERT_TRUE(app.Sheet().TextState(F::EPozostalo).red);
-  const TSheetState before = Now();
+  const TShown before = Now();
   app.LosujCechy1Click();
   ASSERT_FALSE(before == Now());
   app.Cofnij1Click();
-  EXPECT_TRUE(SameSheet(before, Now()));
+  ExpectShown(before);
   EXPECT_TRUE(app.Sheet().TextState(F::EPozostalo).red);
 }
 
 TEST_F(HistoryTest, AConsecutiveRunOnOneTraitIsOneActionAndAnotherTraitEndsIt) {
-  const TSheetState start = Now();
+  const TShown start = Now();
   Click(T::Sila, D::StepUp, 2);
   Click(T::Sila, D::StepUp);
   app.StepByKey(T::Sila, D::StepDown);
-  const TSheetState afterSila = Now();
+  const TShown afterSila = Now();
   Click(T::Wola, D::StepUp);
   Click(T::Sila, D::StepUp);
 
   app.Cofnij1Click();  // the second run on Sila
   app.Cofnij1Click();  // Wola
-  EXPECT_TRUE(SameSheet(afterSila, Now()));
+  ExpectShown(afterSila);
   app.Cofnij1Click();  // the whole first run on Sila
-  EXPECT_TRUE(SameSheet(start, Now()));
+  ExpectShown(start);
   EXPECT_FALSE(app.History().CanUndo());
 }
 
 TEST_F(HistoryTest, TypingIntoOneBoxIsOneActionAndTheRunEndsAtAnUndo) {
-  const TSheetState start = Now();
+  const TShown start = Now();
   for (const char* text : {"B", "Bo", "Bor"})
     app.EditText(F::Eimie, text);
   app.Cofnij1Click();
-  EXPECT_TRUE(SameSheet(start, Now()));
+  ExpectShown(start);
   app.EditText(F::Eimie, "X");
   app.EditText(F::Eimie, "Xy");
   app.Cofnij1Click();

@@ -4,8 +4,8 @@
 
 namespace otv {
 
-// Opens a web or mail address with the desktop's default browser or mail program, without
-// waiting; a failure shows nothing.
+// Opens a web (http, https) or mail address with the desktop's default browser or mail program,
+// without waiting; any other address is refused. A failure shows nothing.
 void OpenUrl(const std::string& url);
 
 }  // namespace otv

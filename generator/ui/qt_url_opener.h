@@ -4,8 +4,7 @@
 
 namespace ostrogar {
 
-// The desktop's default browser or mail program for web (http, https) and mail addresses;
-// other addresses are refused. A failure shows nothing.
+// The desktop's default browser or mail program; a failure shows nothing.
 class TQtUrlOpener final : public IUrlOpener {
  public:
   void Open(const std::string& url) override;

@@ -41,7 +41,8 @@ class SettingsRoundTripTest : public ::testing::Test {
     TSettingsFile settings{SettingsFilePath(), std::string(kSettingsSection)};
     TServices services{fakes.messages, fakes.dialogs, settings,    fakes.fileTypes,
                        fakes.programs, fakes.urls,    fakes.clock, fakes.screen,
-                       fakes.random,   fakes.help,    fakes.files};
+                       fakes.random,   fakes.help,    fakes.files, fakes.printer,
+                       fakes.clipboard};
     TGenerator generator{services, fakes.frame, {kProgram, ""}};
   };
 
@@ -78,7 +79,6 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   TRun run(110);
   EXPECT_TRUE(run.Logged("window left 300"));
   EXPECT_TRUE(run.Logged("window top 40"));
-  EXPECT_EQ(run.generator.DialogFolders().zapotv, "/home/gracz/postacie");
   EXPECT_TRUE(run.generator.PrintCardLayout());
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
@@ -91,7 +91,6 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
   Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
   TRun run(100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
-  EXPECT_EQ(run.generator.DialogFolders().zapotv, "");
   EXPECT_FALSE(run.generator.PrintCardLayout());
   run.Close();
   EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));

@@ -3,8 +3,15 @@
 #include <memory>
 #include <sstream>
 
+#include "common/atomic_file.h"
 #include "editor/model/editor_model.h"
+#include "generator/sheet/rtf_writer.h"
+#include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/styled_runs.h"
+#include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
+#include "generator/storage/ini_document.h"
+#include "generator/storage/settings_file.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace ostrogar::testing {
@@ -39,10 +46,49 @@ TWriter EditorSave() {
           &otv::kEditorFileErrors};
 }
 
+// The sheet of a rich character in its card layout, as the print page holds it.
+TStyledText RichSheet() {
+  TStorageSheet sheet;
+  LoadBytes(sheet, FixtureBytes("rich_2_0.otv"));
+  return StyledSheet(RenderSheet(sheet, TSheetLayout::Card, {"13.12.2026", "12:00:00"}));
+}
+
+// What the print page's "Zapisz do pliku" does with the file the dialog gave: the plain sheet
+// appended to the collected-characters file.
+TWriter SheetAppend() {
+  // Four sheets, more than the room left in the last block of a short file.
+  std::string bytes;
+  for (int copy = 0; copy < 4; ++copy) {
+    bytes += SheetTextBytes(PlainSheet(RichSheet()));
+  }
+  return {"SheetAppend", [bytes](const fs::path& target) { otv::AppendToFile(target, bytes); },
+          &otv::kGeneratorFileErrors};
+}
+
+// What "Zapisz jako RTF" does with the file the dialog gave.
+TWriter RtfSave() {
+  const std::string document = RtfDocument(RichSheet());
+  return {"RtfSave",
+          [document](const fs::path& target) { otv::WriteFileAtomically(target, document); },
+          &otv::kGeneratorFileErrors};
+}
+
+// The settings file as the program's flush writes it: the file as it stands with the
+// program's values set.
+TWriter SettingsWrite() {
+  return {"SettingsWrite",
+          [](const fs::path& target) {
+            TIniDocument document = ReadIniFile(target);
+            document.SetValue(kSettingsSection, "zapotv", "/home/gracz/Postacie");
+            WriteIniFile(target, document, "\r\n");
+          },
+          &otv::kGeneratorFileErrors};
+}
+
 }  // namespace
 
 std::vector<TWriter> Writers() {
-  return {CharacterSave(), EditorSave()};
+  return {CharacterSave(), EditorSave(), SheetAppend(), RtfSave(), SettingsWrite()};
 }
 
 }  // namespace ostrogar::testing

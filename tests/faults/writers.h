@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,10 @@ struct TWriter {
 };
 
 std::vector<TWriter> Writers();
+
+// Names the writer in a failed test's message.
+inline void PrintTo(const TWriter& writer, std::ostream* out) {
+  *out << writer.name;
+}
 
 }  // namespace ostrogar::testing

@@ -30,6 +30,7 @@ class TGenerator {
   const TCharacterSheet& Sheet() const { return app_.sheet; }
   const TRaceDialogState& RaceDialogState() const { return shell_.RaceDialogState(); }
   const TSettingsDialogState& SettingsDialogState() const { return settings_.DialogState(); }
+  const TDialogFolders& DialogFolders() const { return settings_.Folders(); }
   bool PrintCardLayout() const { return print_.CardLayout(); }
   int RememberedUpdateDay() const { return updater_.RememberedDay(); }
 

@@ -1,15 +1,16 @@
 # Run by CTest: cmake -DSOURCE_DIR=<top of the sources> -P CheckLayers.cmake
 #
 # Each folder may include its own headers and those of the layers below it, never a layer above:
-# common, then model, powers, rules (the platform services beside them), then storage and sheet,
-# then app, then ui and cli. Outside the Qt folders no Qt header is included.
+# common, then model, powers, rules, then storage and sheet, then app, then ui and cli. The
+# platform services are interfaces beside the core; they carry types of the model and the sheet.
+# Outside the Qt folders no Qt header is included.
 
 cmake_minimum_required(VERSION 3.25)
 
 set(layers
   "common:common"
   "generator/model:common generator/model"
-  "generator/platform:common generator/model generator/platform"
+  "generator/platform:common generator/model generator/sheet generator/platform"
   "generator/powers:common generator/model generator/powers"
   "generator/rules:common generator/model generator/platform generator/powers generator/rules"
   "generator/storage:common generator/model generator/platform generator/powers generator/rules generator/storage"

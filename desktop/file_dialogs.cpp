@@ -22,6 +22,8 @@ std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
   dialog.setFileMode(mode == QFileDialog::AcceptOpen && setup.mustExist ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
   dialog.setNameFilter(NameFilter(setup));
+  // The description names its pattern already; the matching form of it stays out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(FromUtf8(setup.defaultExtension));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.askBeforeOverwrite);
   if (!setup.folder.empty()) dialog.setDirectory(FromPath(setup.folder));

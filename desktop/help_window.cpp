@@ -1,5 +1,6 @@
 #include "desktop/help_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -98,7 +99,15 @@ void THelpWindow::ShowContents() {
   topics_->setFocus();
 }
 
+// Over a modal dialog the help is modal too, or the dialog would keep it from taking any input;
+// the dialog goes on once the help is closed.
 void THelpWindow::Present() {
+  QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+  if (modality != windowModality()) {
+    hide();  // a window's modality changes only while it is hidden
+    setWindowModality(modality);
+  }
   show();
   raise();
   activateWindow();

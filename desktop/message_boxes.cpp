@@ -1,14 +1,34 @@
 #include "desktop/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace otv {
+namespace {
+
+// Room for the title bar's icon and buttons beside the title.
+constexpr int kTitleBarExtras = 120;
+
+// A short message would make a box narrower than its title, which the title bar then cuts off:
+// the box is kept at least as wide as the title needs.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4;
+  grid->addItem(
+      new QSpacerItem(title + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 void ShowInformation(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  KeepTitleWhole(box);
   box.exec();
 }
 
@@ -19,6 +39,7 @@ bool AskYesNo(const QString& title, const QString& question) {
   box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
+  KeepTitleWhole(box);
   box.exec();
   return box.clickedButton() != box.button(QMessageBox::No);
 }

@@ -8,8 +8,8 @@
 namespace otv {
 namespace {
 
-// Only the programs' own web pages and mail address are opened: a web address with a host or a
-// mail address. Anything else (a file, a command-like scheme) is not handed to the desktop.
+// Only the programs' own web pages and mail addresses are opened: a web address with a host or
+// a mail address. Anything else (a file, a command-like scheme) is not handed to the desktop.
 bool IsWebOrMailAddress(const QUrl& url) {
   if (!url.isValid() || url.isLocalFile()) return false;
   const QString scheme = url.scheme();

@@ -2,6 +2,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "common/otv_file_type.h"
 #include "generator/app/program_info.h"
@@ -11,11 +15,13 @@
 #include "generator/storage/user_folders.h"
 #include "generator/ui/about_dialog.h"
 #include "generator/ui/main_window.h"
+#include "generator/ui/qt_clipboard.h"
 #include "generator/ui/qt_clock.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/qt_file_dialogs.h"
 #include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/qt_messages.h"
+#include "generator/ui/qt_printer.h"
 #include "generator/ui/qt_program_starter.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
@@ -25,12 +31,27 @@
 
 namespace {
 
-ostrogar::TStartupArguments ArgumentsOf(const QStringList& arguments) {
-  ostrogar::TStartupArguments startup;
-  startup.programPath =
-      QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
-  if (arguments.size() > 1) startup.characterFile = arguments.at(1).toStdString();
-  return startup;
+// The first argument as the bytes it is, taken before Qt removes the options it knows: a file
+// named "-reverse" is a file, and a name that is not valid UTF-8 still opens.
+std::filesystem::path CharacterFileArgument(int argc, char* argv[]) {
+  if (argc < 2 || argv[1] == nullptr) return {};
+  return std::filesystem::path(std::string(argv[1]));
+}
+
+// The running program's file, as bytes; the catalogue is looked for beside it.
+std::filesystem::path ProgramPath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && !path.empty()) return path;
+  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+// Qt sees the other arguments only: a file named like one of its options stays a file.
+std::vector<char*> ArgumentsForQt(int argc, char* argv[]) {
+  std::vector<char*> arguments(argv, argv + argc);
+  if (arguments.size() > 1) arguments.erase(arguments.begin() + 1);
+  arguments.push_back(nullptr);
+  return arguments;
 }
 
 // The program's icon as the desktop gets it for character files.
@@ -44,7 +65,12 @@ std::string ProgramIconSvg() {
 
 int main(int argc, char* argv[]) {
   using namespace ostrogar;
-  QApplication application(argc, argv);
+  TStartupArguments arguments;
+  arguments.characterFile = CharacterFileArgument(argc, argv);
+  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv);
+  int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+  QApplication application(qtArgumentCount, qtArguments.data());
+  arguments.programPath = ProgramPath();
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(
@@ -64,11 +90,13 @@ int main(int argc, char* argv[]) {
   TLinearCongruentialRandom random(QRandomGenerator::system()->generate());
   TQtHelpViewer help;
   TQtFileDialogs files;
-  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,
-                           clock,    screen,  random,   help,      files};
+  TQtPrinter printer;
+  TQtClipboard clipboard;
+  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,     clock,
+                           screen,   random,  help,     files,     printer,  clipboard};
 
   // The windows are made in this order; the main window's creation step runs first.
-  Tostrog1 window(services, ArgumentsOf(QApplication::arguments()));
+  Tostrog1 window(services, std::move(arguments));
   TFoprog about(window.Generator(), &window);
   TFrasa race(&window);
   Tustaw options(&window);

@@ -105,6 +105,9 @@ std::optional<std::string> LineBytesOf(std::string_view visibleText) {
       bytes += static_cast<char>(*byte);
       continue;
     }
+    // A raw control character is refused: a line feed in it would split the line and move
+    // every later line of the file.
+    if (!MayBeShown(*codePoint)) return std::nullopt;
     const auto converted = otv::Utf8ToCp1250(visibleText.substr(start, pos - start));
     if (!converted) return std::nullopt;
     bytes += *converted;

@@ -15,8 +15,8 @@ namespace otvedytor {
 // UTF-8 text for the edit box.
 std::string VisibleText(std::string_view lineBytes);
 
-// The bytes of a shown text; empty when it holds a character the code page cannot hold (or is
-// not valid UTF-8).
+// The bytes of a shown text; empty when it holds a character the code page cannot hold, a
+// control character itself rather than its stand-in, or is not valid UTF-8.
 std::optional<std::string> LineBytesOf(std::string_view visibleText);
 
 // Whether one character may stand in a shown text.

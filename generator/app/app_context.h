@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "generator/app/error_boundary.h"
+#include "generator/app/history.h"
 #include "generator/model/character_sheet.h"
 #include "generator/platform/main_window_frame.h"
 #include "generator/platform/services.h"
@@ -26,11 +29,22 @@ struct TAppContext {
 
   std::filesystem::path ProgramFolder() const { return arguments.programPath.parent_path(); }
 
+  // Runs a handler that changes the character, through the boundary, and records it as one
+  // action of the history when it changed anything. What a failing handler changed before it
+  // stopped stays changed, and can be undone like the rest.
+  template <typename Handler>
+  void Act(std::string name, Handler&& handler, std::optional<TActionRun> run = std::nullopt) {
+    const TSheetState before = sheet.Snapshot();
+    boundary.Run(std::forward<Handler>(handler));
+    history.Record(std::move(name), before, sheet.Snapshot(), run);
+  }
+
   TServices services;
   TErrorBoundary boundary;
   IMainWindowFrame& frame;
   TStartupArguments arguments;
   TCharacterSheet sheet;
+  THistory history;
 };
 
 }  // namespace ostrogar

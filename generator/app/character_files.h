@@ -3,21 +3,32 @@
 #include <filesystem>
 
 #include "generator/app/app_context.h"
+#include "generator/app/program_settings.h"
 
 namespace ostrogar {
 
-// Saving and loading the character: "Zapisz" and "Wczytaj" with their menu items, and the load
-// of the file named on the command line at start.
+// Saving and loading the character: "Zapisz" and "Wczytaj" with their menu items, the load of
+// the file named on the command line at start, and a file dropped on the window. A load reads
+// and checks the whole file before it changes anything: a file that cannot be read or is
+// broken leaves the character as it was and says why.
 class TCharacterFiles {
  public:
-  explicit TCharacterFiles(TAppContext& app) : app_(app) {}
+  TCharacterFiles(TAppContext& app, TDialogFolders& folders) : app_(app), folders_(folders) {}
 
   void BSaveClick();
   void BLoadClick();
   void LoadAtStartup(const std::filesystem::path& path);
+  void LoadDropped(const std::filesystem::path& path);
 
  private:
+  std::filesystem::path ProposeSaveName();
+  void Save();
+  void Load();
+  void LoadFile(const std::filesystem::path& path);
+
   TAppContext& app_;
+  TDialogFolders& folders_;
+  std::filesystem::path loadName_ = "postacie.otv";  // what the open dialog proposes
 };
 
 }  // namespace ostrogar

@@ -33,6 +33,7 @@ class TGenerator {
   const TDialogFolders& DialogFolders() const { return settings_.Folders(); }
   bool PrintCardLayout() const { return print_.CardLayout(); }
   int RememberedUpdateDay() const { return updater_.RememberedDay(); }
+  THistory& History() { return app_.history; }
 
   TCharacterFiles& Files() { return files_; }
   TPrintCommands& Print() { return print_; }
@@ -53,6 +54,7 @@ class TGenerator {
   void ZapiszPosta1Click() { BSaveClick(); }
   void BLoadClick() { files_.BLoadClick(); }
   void WczytajPosta1Click() { BLoadClick(); }
+  void FileDropped(const std::filesystem::path& path) { files_.LoadDropped(path); }
   void BitBtn6Click1() { updater_.BitBtn6Click1(); }
   void Aktualizuj1Click() { BitBtn6Click1(); }
   void BoprogClick() { shell_.BoprogClick(); }
@@ -63,6 +65,10 @@ class TGenerator {
   void Pomoc2Click() { shell_.Pomoc2Click(); }
   void HelpRequested(int contextNumber) { shell_.HelpRequested(contextNumber); }
 
+  // The menu "Edycja": back to the character before the last action, and forward again.
+  void Cofnij1Click();
+  void Ponow1Click();
+
   // Links of the about box.
   void Label6Click() { shell_.Label6Click(); }
   void Label10Click() { shell_.Label10Click(); }
@@ -71,6 +77,7 @@ class TGenerator {
   // Controls of the sheet.
   void StepTrait(TTraitId id, TStepDirection step) { editing_.StepTrait(id, step); }
   void ReleaseSpinner(TTraitId spinner) { editing_.ReleaseSpinner(spinner); }
+  void StepByKey(TTraitId id, TStepDirection step) { editing_.StepByKey(id, step); }
   void EditText(TTextField field, std::string_view text) { editing_.EditText(field, text); }
   void EditSlotName(TTraitId slot, std::string_view name) { editing_.EditSlotName(slot, name); }
   void EditLines(TLinesField field, std::vector<std::string> lines) {
@@ -79,7 +86,10 @@ class TGenerator {
   void CProfesjaClick(bool checked) { editing_.CProfesjaClick(checked); }
   void CDolaczClick(bool checked) { editing_.CDolaczClick(checked); }
   void MoveSlider(TSliderField slider, int position) { editing_.MoveSlider(slider, position); }
-  void PageShown(TPage page) { editing_.PageShown(page); }
+  void PageShown(TPage page) {
+    editing_.PageShown(page);
+    if (page == TPage::TabDrukowanie) print_.TabDrukowanieShow();
+  }
   void ManeuverClickCheck(TManeuverListId list, std::size_t item, bool checked) {
     editing_.ManeuverClickCheck(list, item, checked);
   }
@@ -91,11 +101,13 @@ class TGenerator {
   void PrintLayoutClick(bool cardLayout) { print_.PrintLayoutClick(cardLayout); }
 
  private:
+  void Restore(std::optional<TSheetState> state);
+
   TAppContext app_;
   TProgramSettings settings_{app_};
   TUpdater updater_{app_};
-  TCharacterFiles files_{app_};
-  TPrintCommands print_{app_};
+  TCharacterFiles files_{app_, settings_.Folders()};
+  TPrintCommands print_{app_, settings_.Folders()};
   TSheetEditing editing_{app_};
   TShellCommands shell_{app_};
   TLifecycle lifecycle_{app_, settings_, updater_, files_, shell_};

@@ -19,6 +19,7 @@ class TSheetEditing {
 
   void StepTrait(TTraitId id, TStepDirection step);
   void ReleaseSpinner(TTraitId spinner);
+  void StepByKey(TTraitId id, TStepDirection step);  // an arrow key in the trait's value box
   void EditText(TTextField field, std::string_view text);
   void EditSlotName(TTraitId slot, std::string_view name);
   void EditLines(TLinesField field, std::vector<std::string> lines);
@@ -32,6 +33,8 @@ class TSheetEditing {
   void ZCClick(bool checked);
 
  private:
+  std::string ManeuverName(TManeuverListId list, std::size_t item) const;
+
   TAppContext& app_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/app/action_names.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/random_roll.h"
@@ -9,14 +10,14 @@
 namespace ostrogar {
 
 void TShellCommands::BitBtn1Click() {
-  app_.boundary.Run([&] {
+  app_.Act(kRaceActionName, [&] {
     if (app_.services.dialogs.ShowRaceDialog(raceDialog_) != TModalResult::Ok) return;
     ResetCharacter(app_.sheet, raceDialog_);
   });
 }
 
 void TShellCommands::BLosujCechyClick() {
-  app_.boundary.Run([&] { ostrogar::BLosujCechyClick(app_.sheet, app_.services.random); });
+  app_.Act(kRollActionName, [&] { ostrogar::BLosujCechyClick(app_.sheet, app_.services.random); });
 }
 
 void TShellCommands::BoprogClick() {

@@ -70,17 +70,17 @@ TCharacterSheet::TCharacterSheet() {
   for (TTraitId id : RatedValues())
     Trait(id) = CreationTrait(id);
   for (int i = 0; i < kTextFieldCount; ++i) {
-    texts_[static_cast<std::size_t>(i)].text = CreationText(static_cast<TTextField>(i));
+    state_.texts[static_cast<std::size_t>(i)].text = CreationText(static_cast<TTextField>(i));
   }
   MutableText(TTextField::LPunc).visible = false;
   MutableText(TTextField::Lplus).visible = false;
   MutableText(TTextField::EProfesja).enabled = false;
   MutableText(TTextField::EProfesja).buttonFace = true;
   for (auto field : {TLinesField::MWypos, TLinesField::MBron, TLinesField::MZbroja}) {
-    lines_[IndexOf(field)].lines = {"Brak"};
+    state_.lines[IndexOf(field)].lines = {"Brak"};
   }
-  checks_[IndexOf(TCheckField::ZC)] = true;
-  sliders_ = {0, 1};
+  state_.checks[IndexOf(TCheckField::ZC)] = true;
+  state_.sliders = {0, 1};
 }
 
 void TCharacterSheet::SetTraitValue(TTraitId id, int target) {
@@ -159,34 +159,34 @@ void TCharacterSheet::SetButtonFace(TTextField field, bool buttonFace) {
 }
 
 void TCharacterSheet::SetLines(TLinesField field, std::vector<std::string> lines) {
-  if (lines_[IndexOf(field)].lines == lines) return;
-  lines_[IndexOf(field)].lines = std::move(lines);
+  if (state_.lines[IndexOf(field)].lines == lines) return;
+  state_.lines[IndexOf(field)].lines = std::move(lines);
   Notify(field);
 }
 
 void TCharacterSheet::AppendLine(TLinesField field, std::string_view line) {
-  lines_[IndexOf(field)].lines.emplace_back(line);
+  state_.lines[IndexOf(field)].lines.emplace_back(line);
   Notify(field);
 }
 
 void TCharacterSheet::RemoveLine(TLinesField field, std::size_t index) {
-  auto& lines = lines_[IndexOf(field)].lines;
+  auto& lines = state_.lines[IndexOf(field)].lines;
   if (index >= lines.size()) return;
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
   Notify(field);
 }
 
 void TCharacterSheet::SetRed(TLinesField field, bool red) {
-  if (std::exchange(lines_[IndexOf(field)].red, red) != red) Notify(field);
+  if (std::exchange(state_.lines[IndexOf(field)].red, red) != red) Notify(field);
 }
 
 void TCharacterSheet::SetChecked(TCheckField field, bool checked) {
-  if (std::exchange(checks_[IndexOf(field)], checked) != checked) Notify(field);
+  if (std::exchange(state_.checks[IndexOf(field)], checked) != checked) Notify(field);
 }
 
 void TCharacterSheet::SetSliderPosition(TSliderField slider, int position) {
   position = std::clamp(position, 0, 2);
-  if (std::exchange(sliders_[IndexOf(slider)], position) == position) return;
+  if (std::exchange(state_.sliders[IndexOf(slider)], position) == position) return;
   Notify(slider);
   if (auto event = rules_.sliderChanged[IndexOf(slider)]) event(*this);
 }
@@ -214,6 +214,28 @@ void TCharacterSheet::SetManeuverItems(TManeuverListId list, std::vector<TManeuv
   if (items.size() != current.size()) return;
   current = std::move(items);
   Notify(list);
+}
+
+template <typename Field, typename Value, std::size_t Count>
+void TCharacterSheet::NotifyDiffering(const std::array<Value, Count>& before,
+                                      const std::array<Value, Count>& after) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (before[i] != after[i]) Notify(static_cast<Field>(i));
+  }
+}
+
+// The new state is in place before the observer hears of any field, so that every field it
+// reads back is already the restored one.
+void TCharacterSheet::Restore(const TSheetState& state) {
+  const TSheetState old = std::exchange(state_, state);
+  for (TTraitId id : RatedValues()) {
+    if (old.traits[Slot(id)] != state_.traits[Slot(id)]) Notify(id);
+  }
+  NotifyDiffering<TTextField>(old.texts, state_.texts);
+  NotifyDiffering<TLinesField>(old.lines, state_.lines);
+  NotifyDiffering<TCheckField>(old.checks, state_.checks);
+  NotifyDiffering<TSliderField>(old.sliders, state_.sliders);
+  NotifyDiffering<TManeuverListId>(old.maneuvers, state_.maneuvers);
 }
 
 void TCharacterSheet::Notify(const TFieldId& field) {

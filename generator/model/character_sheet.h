@@ -23,6 +23,7 @@ struct TTrait {
   std::int16_t value = 0;
   std::int32_t nie_wrodzona = 0;
   std::string slotName;
+  bool operator==(const TTrait&) const = default;
 };
 
 // A one-line field as the window shows it.
@@ -32,11 +33,25 @@ struct TTextState {
   bool visible = true;
   bool enabled = true;
   bool buttonFace = false;  // background of a disabled edit instead of the window colour
+  bool operator==(const TTextState&) const = default;
 };
 
 struct TLinesState {
   std::vector<std::string> lines;
   bool red = false;
+  bool operator==(const TLinesState&) const = default;
+};
+
+// Everything the sheet holds, as one value: what an undo brings back.
+struct TSheetState {
+  std::array<TTrait, kRatedValueCount> traits;
+  TPointPools pools;
+  std::array<TTextState, kTextFieldCount> texts;
+  std::array<TLinesState, kLinesFieldCount> lines;
+  std::array<bool, kCheckFieldCount> checks{};
+  std::array<int, kSliderFieldCount> sliders{};
+  std::array<TManeuverList, kManeuverListCount> maneuvers;
+  bool operator==(const TSheetState&) const = default;
 };
 
 class TCharacterSheet;
@@ -65,6 +80,8 @@ class TSheetObserver {
 // The whole character being edited, as the main window shows it. Created once with the
 // creation values; the reset, the roll and a load overwrite it in place.
 class TCharacterSheet {
+  TSheetState state_;  // first: the public reference to the pools points into it
+
  public:
   TCharacterSheet();
   TCharacterSheet(const TCharacterSheet&) = delete;
@@ -72,6 +89,11 @@ class TCharacterSheet {
 
   void AttachRules(const TSheetRules& rules) { rules_ = rules; }
   void SetObserver(TSheetObserver* observer) { observer_ = observer; }
+
+  // The whole state as a value, and putting such a value back. A restore runs no rule and no
+  // change event; the observer hears of every field that differs.
+  const TSheetState& Snapshot() const { return state_; }
+  void Restore(const TSheetState& state);
 
   // Rated values. A set to the current value does nothing; any other set and every user step
   // run the change notification: direction, the trait's rule, then the clamped store.
@@ -88,36 +110,38 @@ class TCharacterSheet {
   const std::string& SlotName(TTraitId slot) const { return Trait(slot).slotName; }
   void SetSlotName(TTraitId slot, std::string_view name);
 
-  TPointPools pools;
+  TPointPools& pools = state_.pools;
 
   // One-line fields. Writing a text raises the field's change event only when the text changes.
   const std::string& Text(TTextField field) const { return TextState(field).text; }
   void SetText(TTextField field, std::string_view text);
   void SetNumber(TTextField field, std::int64_t number);
   std::int32_t Number(TTextField field) const;  // throws TUserError for a text that is no number
-  const TTextState& TextState(TTextField field) const { return texts_[IndexOf(field)]; }
+  const TTextState& TextState(TTextField field) const { return state_.texts[IndexOf(field)]; }
   void SetRed(TTextField field, bool red);
   void SetVisible(TTextField field, bool visible);
   void SetEnabled(TTextField field, bool enabled);
   void SetButtonFace(TTextField field, bool buttonFace);
 
   const std::vector<std::string>& Lines(TLinesField field) const {
-    return lines_[IndexOf(field)].lines;
+    return state_.lines[IndexOf(field)].lines;
   }
   void SetLines(TLinesField field, std::vector<std::string> lines);
   void AppendLine(TLinesField field, std::string_view line);
   void RemoveLine(TLinesField field, std::size_t index);
-  bool IsRed(TLinesField field) const { return lines_[IndexOf(field)].red; }
+  bool IsRed(TLinesField field) const { return state_.lines[IndexOf(field)].red; }
   void SetRed(TLinesField field, bool red);
 
-  bool IsChecked(TCheckField field) const { return checks_[IndexOf(field)]; }
+  bool IsChecked(TCheckField field) const { return state_.checks[IndexOf(field)]; }
   void SetChecked(TCheckField field, bool checked);
 
   // Positions 0 to 2; a move runs the slider's change event.
-  int SliderPosition(TSliderField slider) const { return sliders_[IndexOf(slider)]; }
+  int SliderPosition(TSliderField slider) const { return state_.sliders[IndexOf(slider)]; }
   void SetSliderPosition(TSliderField slider, int position);
 
-  const TManeuverList& Maneuvers(TManeuverListId list) const { return maneuvers_[IndexOf(list)]; }
+  const TManeuverList& Maneuvers(TManeuverListId list) const {
+    return state_.maneuvers[IndexOf(list)];
+  }
   void SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records);
   void SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked);
   void SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked);
@@ -128,20 +152,17 @@ class TCharacterSheet {
   void ShowPage(TPage page) { Notify(page); }
 
  private:
-  const TTrait& Trait(TTraitId id) const { return traits_[Slot(id)]; }
-  TTrait& Trait(TTraitId id) { return traits_[Slot(id)]; }
+  const TTrait& Trait(TTraitId id) const { return state_.traits[Slot(id)]; }
+  TTrait& Trait(TTraitId id) { return state_.traits[Slot(id)]; }
   static std::size_t Slot(TTraitId id) { return static_cast<std::size_t>(Position(id) - 1); }
-  TTextState& MutableText(TTextField field) { return texts_[IndexOf(field)]; }
-  TManeuverList& MutableManeuvers(TManeuverListId list) { return maneuvers_[IndexOf(list)]; }
+  TTextState& MutableText(TTextField field) { return state_.texts[IndexOf(field)]; }
+  TManeuverList& MutableManeuvers(TManeuverListId list) { return state_.maneuvers[IndexOf(list)]; }
   void ChangeTraitValue(TTraitId id, int target, TStepDirection direction);
   void Notify(const TFieldId& field);
+  template <typename Field, typename Value, std::size_t Count>
+  void NotifyDiffering(const std::array<Value, Count>& before,
+                       const std::array<Value, Count>& after);
 
-  std::array<TTrait, kRatedValueCount> traits_;
-  std::array<TTextState, kTextFieldCount> texts_;
-  std::array<TLinesState, kLinesFieldCount> lines_;
-  std::array<bool, kCheckFieldCount> checks_{};
-  std::array<int, kSliderFieldCount> sliders_{};
-  std::array<TManeuverList, kManeuverListCount> maneuvers_;
   TSheetRules rules_{};
   TSheetObserver* observer_ = nullptr;
 };

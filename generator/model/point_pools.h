@@ -14,6 +14,7 @@ struct TPointPools {
   bool czlowiek = false;              // a human entitled to the innate bonus
   TCounter punc_poz = 0;              // human innate bonus points left
   TCounter driada_dod_punkty = 0;     // bonus added to both action pools
+  bool operator==(const TPointPools&) const = default;
 };
 
 }  // namespace ostrogar

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "generator/sheet/styled_runs.h"
+#include "generator/platform/styled_text.h"
 
 namespace ostrogar {
 

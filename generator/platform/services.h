@@ -1,11 +1,13 @@
 #pragma once
 
+#include "generator/platform/clipboard.h"
 #include "generator/platform/clock.h"
 #include "generator/platform/dialogs.h"
 #include "generator/platform/file_dialogs.h"
 #include "generator/platform/file_type_registration.h"
 #include "generator/platform/help_viewer.h"
 #include "generator/platform/messages.h"
+#include "generator/platform/printer.h"
 #include "generator/platform/program_starter.h"
 #include "generator/platform/random_source.h"
 #include "generator/platform/screen.h"
@@ -27,6 +29,8 @@ struct TServices {
   IRandomSource& random;
   IHelpViewer& help;
   IFileDialogs& files;
+  IPrinter& printer;
+  IClipboard& clipboard;
 };
 
 }  // namespace ostrogar

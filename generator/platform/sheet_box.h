@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/sheet/styled_runs.h"
+#include "generator/platform/styled_text.h"
 
 namespace ostrogar {
 

@@ -45,10 +45,10 @@ std::string HtmlDocument(const TStyledText& text) {
 
 std::string PlainText(const TStyledText& text) {
   std::string out;
-  for (const TStyledLine& line : text) {
-    for (const TStyledRun& run : line)
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i > 0) out += '\n';
+    for (const TStyledRun& run : text[i])
       out += run.text;
-    out += '\n';
   }
   return out;
 }

@@ -10,7 +10,7 @@ namespace ostrogar {
 // font, bold and sizes as the runs carry them, every character escaped where HTML needs it.
 std::string HtmlDocument(const TStyledText& text);
 
-// The text alone, one line per line, each ended by LF.
+// The text alone, its lines joined by LF.
 std::string PlainText(const TStyledText& text);
 
 }  // namespace ostrogar

@@ -15,4 +15,15 @@ TStyledText StyledSheet(const TSheetLines& lines, int baseSize) {
   return text;
 }
 
+TSheetLines PlainSheet(const TStyledText& text) {
+  TSheetLines lines;
+  lines.reserve(text.size());
+  for (const TStyledLine& styled : text) {
+    TSheetLine& line = lines.emplace_back();
+    for (const TStyledRun& run : styled)
+      line.text += run.text;
+  }
+  return lines;
+}
+
 }  // namespace ostrogar

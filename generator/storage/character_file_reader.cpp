@@ -1,5 +1,6 @@
 #include "generator/storage/character_file_reader.h"
 
+#include <cerrno>
 #include <limits>
 #include <sstream>
 
@@ -130,7 +131,13 @@ TCharacterFileData ReadCharacterFile(std::istream& in) {
   return file;
 }
 
+// Only a regular file is read: a device or a pipe could give bytes without end.
 TCharacterFileData ReadCharacterFile(const std::filesystem::path& path) {
+  std::error_code statusError;
+  const auto status = std::filesystem::status(path, statusError);
+  if (!statusError && !std::filesystem::is_regular_file(status)) {
+    throw otv::TFileError(std::filesystem::is_directory(status) ? EISDIR : EACCES, path);
+  }
   std::istringstream in(otv::ReadWholeFile(path));
   try {
     return ReadCharacterFile(in);

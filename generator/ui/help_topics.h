@@ -23,6 +23,7 @@ enum class THelpTopic : std::uint8_t {
   Print,
   Menu,
   Settings,
+  Race,
 };
 
 struct THelpTopicRow {
@@ -31,7 +32,7 @@ struct THelpTopicRow {
   std::string_view title;  // as the help window lists it
 };
 
-inline constexpr std::array<THelpTopicRow, 11> kHelpTopics = {{
+inline constexpr std::array<THelpTopicRow, 12> kHelpTopics = {{
     {THelpTopic::Contents, 0, "Wprowadzenie"},
     {THelpTopic::Window, 20, "Okno programu"},
     {THelpTopic::Panel, 30, "Przyciski na dole okna"},
@@ -43,8 +44,9 @@ inline constexpr std::array<THelpTopicRow, 11> kHelpTopics = {{
     {THelpTopic::Print, 100, "Strona \u201eDrukowanie\u201d"},
     {THelpTopic::Menu, 110, "Menu programu"},
     {THelpTopic::Settings, 120, "Okno \u201eUstawienia\u201d"},
+    {THelpTopic::Race, 130, "Okno \u201eWyb\u00f3r Rasy\u201d"},
 }};
-static_assert(FollowsEnumOrder(kHelpTopics, IndexOf(THelpTopic::Settings) + 1));
+static_assert(FollowsEnumOrder(kHelpTopics, IndexOf(THelpTopic::Race) + 1));
 
 constexpr int HelpContext(THelpTopic topic) {
   return kHelpTopics[IndexOf(topic)].contextNumber;

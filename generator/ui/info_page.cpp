@@ -66,8 +66,19 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
   const int arrow = group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   grid->setRowMinimumHeight(0, arrow);
   grid->setRowMinimumHeight(4, arrow);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS1), 0, 0, 5, 1);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS2), 0, 1, 5, 1);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS1), 0, 0, 5, 1, Qt::AlignHCenter);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS2), 0, 1, 5, 1, Qt::AlignHCenter);
+  // Under each slider what it picks: the value that gets 4 points, and the one that gets 3.
+  const std::pair<const char*, const char*> picks[] = {
+      {"Główna\n4 pkt", "Wybór cechy osobowości, która dostaje 4 punkty"},
+      {"Druga\n3 pkt", "Wybór cechy osobowości, która dostaje 3 punkty"}};
+  int column = 0;
+  for (const auto& [caption, hint] : picks) {
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setToolTip(QString::fromUtf8(hint));
+    grid->addWidget(label, 5, column++);
+  }
   const std::pair<const char*, TTextField> values[] = {{"Honor", TTextField::LHon},
                                                        {"Reputacja", TTextField::Lreputacja},
                                                        {"Przygoda", TTextField::Lprzygoda}};

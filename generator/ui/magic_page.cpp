@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "generator/powers/power_lists.h"
 #include "desktop/cp1250_validator.h"
+#include "generator/powers/power_lists.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
@@ -86,6 +86,9 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
     if (entry.starts_with('[')) picker->setItemData(picker->count() - 1, bold, Qt::FontRole);
   }
   picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
+  // The box is narrower than the longest entries: its tooltip shows the chosen one whole.
+  QObject::connect(picker->lineEdit(), &QLineEdit::textChanged, picker,
+                   [picker](const QString& text) { picker->setToolTip(text); });
   const TTextField field = powers.picker;
   QObject::connect(
       picker, &QComboBox::editTextChanged, picker, [&context, field](const QString& text) {

@@ -2,6 +2,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <string>
 
 #include "generator/ui/help_topics.h"
 #include "generator/ui/page_context.h"
@@ -42,6 +44,38 @@ QMenu* BuildMenu(const TPageContext& context, QMenuBar* bar, const char* name,
   return menu;
 }
 
+// The two items name the action they would undo or redo and are disabled while there is none.
+void ShowHistory(const THistory& history, QAction* undo, QAction* redo) {
+  const auto caption = [](const char* verb, const std::string& action) {
+    QString text = QString::fromUtf8(verb);
+    if (!action.empty()) text += QStringLiteral(": ") + FromUtf8(action).replace('&', "&&");
+    return text;
+  };
+  undo->setText(caption("&Cofnij", history.UndoName()));
+  undo->setEnabled(history.CanUndo());
+  redo->setText(caption("&Ponów", history.RedoName()));
+  redo->setEnabled(history.CanRedo());
+}
+
+void BuildEditMenu(const TPageContext& context, QMenuBar* bar) {
+  using G = TGenerator;
+  QMenu* menu = BuildMenu(
+      context, bar, "Edycja1", QStringLiteral("&Edycja"),
+      {
+          {"Cofnij1", "&Cofnij", "", &G::Cofnij1Click, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          {"Ponow1", "&Ponów", "", &G::Ponow1Click},
+      });
+  QAction* undo = menu->findChild<QAction*>(QStringLiteral("Cofnij1"));
+  QAction* redo = menu->findChild<QAction*>(QStringLiteral("Ponow1"));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  THistory& history = context.generator.History();
+  history.SetListener([&history, undo = QPointer<QAction>(undo), redo = QPointer<QAction>(redo)] {
+    if (undo && redo) ShowHistory(history, undo, redo);
+  });
+  ShowHistory(history, undo, redo);
+}
+
 }  // namespace
 
 QMenuBar* BuildMainMenu(const TPageContext& context) {
@@ -66,6 +100,7 @@ QMenuBar* BuildMainMenu(const TPageContext& context) {
           {"N4", ""},
           {"Wyjcie1", "Wyjście", "exit", &G::Wyjcie1Click, QKeySequence(Qt::CTRL | Qt::Key_X)},
       });
+  BuildEditMenu(context, bar);
   BuildMenu(context, bar, "Pomoc1", QStringLiteral("Pomo&c"),
             {
                 {"Pomoc2", "Pomoc", "help", &G::Pomoc2Click},

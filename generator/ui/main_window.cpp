@@ -9,6 +9,7 @@
 
 #include "generator/app/program_info.h"
 #include "generator/ui/context_help.h"
+#include "generator/ui/file_drop.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/widgets.h"
 
@@ -40,6 +41,7 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   generator_.Sheet().SetObserver(this);
   generator_.FormCreate();
   new TContextHelp(this, [this](int number) { generator_.HelpRequested(number); });
+  new TCharacterFileDrop(this, [this](const auto& file) { generator_.FileDropped(file); });
   resize(kDesignSize);
 }
 

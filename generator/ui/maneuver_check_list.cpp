@@ -16,7 +16,10 @@ constexpr Qt::ItemFlags kDisabledFlags = Qt::ItemIsUserCheckable;
 }  // namespace
 
 TManeuverCheckList::TManeuverCheckList(QWidget* parent) : QListWidget(parent) {
-  setUniformItemSizes(true);
+  // A long name is shown whole: the list scrolls sideways rather than cutting it off. (Uniform
+  // item sizes would take every item's width from the first one.)
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     emit checkToggled(row(item), item->checkState() == Qt::Checked);
   });

@@ -1,5 +1,6 @@
 #include "generator/ui/race_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "generator/rules/race_templates.h"
 #include "desktop/cp1250_validator.h"
+#include "generator/rules/race_templates.h"
+#include "generator/ui/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -26,6 +29,11 @@ QComboBox* MakeRaceBox() {
     races->addItem(FromUtf8(RaceEntry(i)));
   races->setFixedWidth(265);
   races->setMaxVisibleItems(kRaceEntryCount);
+  // The list that drops down is as wide as its longest entry, whatever the box's own width.
+  int widest = 0;
+  for (int i = 0; i < races->count(); ++i)
+    widest = std::max(widest, races->fontMetrics().horizontalAdvance(races->itemText(i)));
+  races->view()->setMinimumWidth(widest + 32);
   return races;
 }
 
@@ -44,6 +52,7 @@ TFrasa::TFrasa(QWidget* parent)
       allowAbove4_(new QCheckBox(QStringLiteral("Zezwalaj na wartości powyżej 4"))) {
   setObjectName(QStringLiteral("Frasa"));
   setWindowTitle(QStringLiteral("Wybór Rasy"));
+  SetHelpContext(this, HelpContext(THelpTopic::Race));
   allowAbove4_->setObjectName(QStringLiteral("CZezwalaj"));
 
   auto* title = new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"));
@@ -75,6 +84,10 @@ TFrasa::TFrasa(QWidget* parent)
 
 TModalResult TFrasa::Run(TRaceDialogState& state) {
   Load(state);
+  // Over the middle of the main window, also at start while the window is still being placed.
+  if (const QWidget* owner = parentWidget()) {
+    move(owner->geometry().center() - rect().center());
+  }
   races_->setFocus();
   const int result = exec();
   Store(state);

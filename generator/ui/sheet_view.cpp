@@ -39,9 +39,9 @@ void ShowLineEdit(QLineEdit* edit, const TTextState& state) {
     edit->setText(text);
     edit->setCursorPosition(0);
   }
-  ShowRed(edit, state.red);
   edit->setEnabled(state.enabled);
   ShowButtonFace(edit, state.buttonFace);
+  ShowRed(edit, state.red);  // after the face: a red box shows red whatever it is
   edit->setVisible(state.visible);
 }
 

@@ -163,15 +163,17 @@ void SuppressHints(QWidget* page) {
 QWidget* BuildSkillsPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabUmiej1, QStringLiteral("Pole edycji umiejętności i cech"));
 
-  // The four columns keep their labels next to their boxes; a wider window only widens the
-  // gaps between the columns and around them.
+  // The four columns keep their labels next to their boxes and stay together: a wider window
+  // only widens the margins on both sides, so a maximised window does not spread the columns
+  // away from one another.
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(4, 6, 4, 6);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(4);
   for (int gap = 0; gap < 5; ++gap) {
-    grid->setColumnStretch(2 * gap, gap == 0 || gap == 4 ? 1 : 2);
-    grid->setColumnMinimumWidth(2 * gap, gap == 0 || gap == 4 ? 0 : 6);
+    const bool outer = gap == 0 || gap == 4;
+    grid->setColumnStretch(2 * gap, outer ? 1 : 0);
+    grid->setColumnMinimumWidth(2 * gap, outer ? 0 : 12);
   }
   for (int i = 0; i < 4; ++i) {
     TColumnBuilder column(context, page);

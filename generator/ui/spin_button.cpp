@@ -29,6 +29,17 @@ QSize TSpinButton::minimumSizeHint() const {
   return {kWidth, 12};
 }
 
+void TSpinButton::SetArrowsEnabled(bool up, bool down) {
+  if (up == upEnabled_ && down == downEnabled_) return;
+  upEnabled_ = up;
+  downEnabled_ = down;
+  update();
+}
+
+bool TSpinButton::ArrowEnabled(TArrow arrow) const {
+  return arrow == TArrow::Up ? upEnabled_ : downEnabled_;
+}
+
 QRect TSpinButton::ArrowRect(TArrow arrow) const {
   const int half = height() / 2;
   if (arrow == TArrow::Up) return {0, 0, width(), half};
@@ -46,11 +57,16 @@ void TSpinButton::PaintArrow(QPainter& painter, TArrow arrow) {
   button.initFrom(this);
   button.rect = ArrowRect(arrow);
   button.state |= pressed_ == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
+  if (!ArrowEnabled(arrow)) button.state &= ~QStyle::State_Enabled;
   style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
 
   QStyleOption indicator;
   indicator.initFrom(this);
   indicator.rect = button.rect.adjusted(3, 1, -3, -1);
+  if (!ArrowEnabled(arrow)) {
+    indicator.state &= ~QStyle::State_Enabled;
+    indicator.palette.setCurrentColorGroup(QPalette::Disabled);
+  }
   const auto primitive =
       arrow == TArrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
   style()->drawPrimitive(primitive, &indicator, &painter, this);
@@ -61,8 +77,11 @@ void TSpinButton::mousePressEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  pressed_ =
+  const TArrow arrow =
       ArrowRect(TArrow::Up).contains(event->position().toPoint()) ? TArrow::Up : TArrow::Down;
+  emit arrowPressed();
+  if (!ArrowEnabled(arrow)) return;
+  pressed_ = arrow;
   update();
   repeat_.start(kFirstRepeatDelayMs, this);
   emit stepRequested(pressed_ == TArrow::Up);
@@ -94,8 +113,9 @@ void TSpinButton::timerEvent(QTimerEvent* event) {
     return;
   }
   repeat_.start(kRepeatIntervalMs, this);
-  // Steps while held only repeat while the pointer stays on the arrow that was pressed.
-  if (ArrowRect(pressed_).contains(mapFromGlobal(QCursor::pos()))) {
+  // Steps while held only repeat while the pointer stays on the arrow that was pressed, and stop
+  // at the bound.
+  if (ArrowEnabled(pressed_) && ArrowRect(pressed_).contains(mapFromGlobal(QCursor::pos()))) {
     emit stepRequested(pressed_ == TArrow::Up);
   }
 }

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "generator/model/trait_table.h"
 #include "desktop/cp1250_validator.h"
+#include "generator/model/trait_table.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/widgets.h"
@@ -22,6 +22,9 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
   // The value box takes the keyboard so that the arrow keys can step the value.
   value_->setFocusPolicy(Qt::StrongFocus);
   value_->installEventFilter(this);
+  // After a click on an arrow the arrow keys go on with the same trait.
+  connect(spinner_, &TSpinButton::arrowPressed, value_,
+          [this] { value_->setFocus(Qt::MouseFocusReason); });
   connect(spinner_, &TSpinButton::stepRequested, this, &TTraitRow::Step);
   connect(spinner_, &TSpinButton::released, this, [this] {
     context_.Handle(trait_, [this](TGenerator& core) { core.ReleaseSpinner(trait_); });
@@ -43,21 +46,25 @@ void TTraitRow::Step(bool up) {
 }
 
 void TTraitRow::Show(const TCharacterSheet& sheet) {
-  value_->setText(QString::number(sheet.TraitValue(trait_)));
+  const int value = sheet.TraitValue(trait_);
+  value_->setText(QString::number(value));
+  spinner_->SetArrowsEnabled(value<sheet.TraitMax(trait_), value> sheet.TraitMin(trait_));
   if (!slotEdit_) return;
   const QString name = FromUtf8(sheet.SlotName(trait_));
   if (slotEdit_->text() == name) return;  // keeps the cursor where the user is typing
   const QSignalBlocker blocker(slotEdit_);
   slotEdit_->setText(name);
+  slotEdit_->setCursorPosition(0);  // a name longer than the box shows its beginning
 }
 
-// The arrow keys step the value like the arrows of the spin button, but a key has no release:
-// the values that follow a release wait for the next one.
+// The arrow keys step the value like the arrows of the spin button; each key press is a step
+// and its release at once.
 bool TTraitRow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != value_ || event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
-  Step(key == Qt::Key_Up);
+  const auto direction = key == Qt::Key_Up ? TStepDirection::StepUp : TStepDirection::StepDown;
+  context_.Handle(trait_, [&](TGenerator& core) { core.StepByKey(trait_, direction); });
   return true;
 }
 

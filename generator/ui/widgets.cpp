@@ -15,6 +15,8 @@ namespace ostrogar {
 namespace {
 
 const QColor kNegativeColour(200, 0, 0);
+const QColor kNegativeBackground(255, 200, 200);
+constexpr char kOverspentProperty[] = "overspent";
 
 // Labels draw their text in the window-text role, edits and lists in the text role.
 QPalette::ColorRole TextRoleOf(const QWidget* widget) {
@@ -65,8 +67,18 @@ void FitToCharacters(QLineEdit* box, int characters) {
   box->setFixedWidth(text + 2 * frame + 6);
 }
 
+// Besides its red text an overspent count gets a red background, which is hard to miss even
+// in a one-digit box.
 void ShowRed(QWidget* widget, bool red) {
-  SetRoleColour(widget, TextRoleOf(widget), red ? &kNegativeColour : nullptr);
+  const QPalette::ColorRole text = TextRoleOf(widget);
+  SetRoleColour(widget, text, red ? &kNegativeColour : nullptr);
+  // A box that was never red keeps whatever background it has (a disabled edit's button face).
+  const bool wasRed = widget->property(kOverspentProperty).toBool();
+  if (!red && !wasRed) return;
+  widget->setProperty(kOverspentProperty, red);
+  const auto background = text == QPalette::WindowText ? QPalette::Window : QPalette::Base;
+  if (background == QPalette::Window) widget->setAutoFillBackground(red);
+  SetRoleColour(widget, background, red ? &kNegativeBackground : nullptr);
 }
 
 void ShowButtonFace(QLineEdit* edit, bool buttonFace) {

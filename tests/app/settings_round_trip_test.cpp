@@ -41,7 +41,8 @@ class SettingsRoundTripTest : public ::testing::Test {
     TSettingsFile settings{SettingsFilePath(), std::string(kSettingsSection)};
     TServices services{fakes.messages, fakes.dialogs, settings,    fakes.fileTypes,
                        fakes.programs, fakes.urls,    fakes.clock, fakes.screen,
-                       fakes.random,   fakes.help,    fakes.files};
+                       fakes.random,   fakes.help,    fakes.files, fakes.printer,
+                       fakes.clipboard};
     TGenerator generator{services, fakes.frame, {kProgram, ""}};
   };
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
@@ -44,6 +47,19 @@ TEST_F(StartupTest, CreationRegistersTheFileTypeFirstAndComputesTheSheet) {
   EXPECT_EQ(sheet.Text(F::EPW), "4");
   EXPECT_FALSE(sheet.TextState(F::EProfesja).enabled);
   EXPECT_TRUE(sheet.Maneuvers(TManeuverListId::LMan_ww).items.empty());
+}
+
+TEST_F(StartupTest, ACatalogueThatCannotBeReadIsReportedWithTheReason) {
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("ostrogar-startup-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "manewry.dat");  // there, but no file to read
+  generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
+                                           TStartupArguments{(folder / "ostrogar").string(), ""});
+  generator->FormCreate();
+  fs::remove_all(folder);
+  EXPECT_THAT(fakes.messages.shown, Contains("Zabroniony dostępu do pliku"));
+  EXPECT_THAT(fakes.messages.shown, Not(Contains("Plik Manewry.dat nie istnieje.")));
 }
 
 TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOffersTheRace) {

@@ -225,6 +225,19 @@ TEST(EditorModel, TextTheFileCannotHoldIsNotCommitted) {
   EXPECT_EQ(model.Lines().Line(1), "a");
 }
 
+TEST(EditorModel, ARawLineBreakOrControlCharacterIsNotCommitted) {
+  for (const std::string typed : {"a\nb", "a\r\nb", "a\rb", "\n", "a\tb", "\x7F", "\u0090"}) {
+    TEditorModel model;
+    Load(model, "a\r\nb\r\nc\r\n");
+    model.LRzeczyChange(2);
+    model.EDaneChange(typed);
+    EXPECT_THROW(model.BOKClick(), otv::TUserError) << typed;
+    EXPECT_FALSE(model.ZapiszEnabled());
+    EXPECT_EQ(model.Lines().Count(), 3u);
+    EXPECT_EQ(model.Lines().Line(2), "b");
+  }
+}
+
 TEST(EditorModel, AFailedLoadLeavesEverythingAsItWas) {
   TEditorModel model;
   Load(model, "a\r\nb\r\n", "pierwszy.otv");

@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "desktop/help_window.h"
+#include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
 #include "window_fixture.h"
 
@@ -17,6 +21,8 @@ class TContextHelpTest : public QObject {
   void f1OpensTheTopicOfTheControlWithTheKeyboard();
   void f1InTheSettingsDialogOpensItsTopic();
   void theHelpItemOpensTheContents();
+  void f1InTheRaceDialogOpensItsTopic();
+  void theHelpOverAModalDialogIsModalItself();
 };
 
 void TContextHelpTest::f1OpensTheTopicOfTheControlWithTheKeyboard_data() {
@@ -62,6 +68,33 @@ void TContextHelpTest::theHelpItemOpensTheContents() {
   fixture.Find<QAction>("Pomoc2")->trigger();
   QCOMPARE(fixture.help.contentsShown, 1);
   QVERIFY(fixture.help.topics.empty());
+}
+
+void TContextHelpTest::f1InTheRaceDialogOpensItsTopic() {
+  TWindowFixture fixture;
+  TFrasa race(&fixture.Window());
+  QTest::keyClick(race.findChild<QWidget*>(QStringLiteral("CZezwalaj")), Qt::Key_F1);
+  QCOMPARE(fixture.help.topics, std::vector<int>{130});
+}
+
+// A modal dialog blocks every other window: the help over it has to be modal too to take input,
+// and stops being so once no dialog is open.
+void TContextHelpTest::theHelpOverAModalDialogIsModalItself() {
+  otv::THelpWindow help(otv::THelpBook{QStringLiteral("Pomoc"),
+                                       {},
+                                       QStringLiteral("qrc:/help/ostrog"),
+                                       {{0, QStringLiteral("Wprowadzenie")}}});
+  QDialog dialog;
+  dialog.setModal(true);
+  dialog.show();
+  QVERIFY(QApplication::activeModalWidget() == &dialog);
+  help.ShowTopic(130);
+  QVERIFY(help.isVisible());
+  QCOMPARE(help.windowModality(), Qt::ApplicationModal);
+  help.close();
+  dialog.close();
+  help.ShowContents();
+  QCOMPARE(help.windowModality(), Qt::NonModal);
 }
 
 QTEST_MAIN(TContextHelpTest)

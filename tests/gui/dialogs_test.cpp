@@ -140,7 +140,8 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TQtDialogs qtDialogs;
   const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
                            fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
-                           fakes.random,   fakes.help, fakes.files};
+                           fakes.random,   fakes.help, fakes.files,    fakes.printer,
+                           fakes.clipboard};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
   TFoprog about(generator);

@@ -3,13 +3,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
+#include "generator/storage/character_file_writer.h"
 #include "generator/ui/maneuver_check_list.h"
 #include "generator/ui/spin_button.h"
 #include "window_fixture.h"
@@ -56,7 +63,9 @@ class TMainWindowTest : public QObject {
   void comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow();
   void answeringNoToTheCloseQuestionKeepsTheWindowOpen();
   void anArrowClickStepsAndTheReleaseRecomputes();
-  void aKeyboardStepDoesNotRecompute();
+  void aKeyboardStepRecomputesAtOnce();
+  void theArrowsStopAtTheBoundsAndClickingOneFocusesTheValue();
+  void undoAndRedoComeFromTheEditMenu();
   void aCounterBelowZeroIsDrawnRed();
   void menuItemAndButtonReachTheSameHandler_data();
   void menuItemAndButtonReachTheSameHandler();
@@ -64,6 +73,7 @@ class TMainWindowTest : public QObject {
   void powersAreAddedAndRemovedThroughTheCore();
   void aRefusedManeuverCheckSnapsBack();
   void aPageAskedForByTheCoreBecomesCurrent();
+  void aCharacterFileDroppedOnAnEditLoadsIt();
 };
 
 void TMainWindowTest::comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow() {
@@ -110,18 +120,89 @@ void TMainWindowTest::anArrowClickStepsAndTheReleaseRecomputes() {
   QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
 }
 
-void TMainWindowTest::aKeyboardStepDoesNotRecompute() {
+// A key press is a step and its release at once: the derived values follow at once.
+void TMainWindowTest::aKeyboardStepRecomputesAtOnce() {
   TWindowFixture fixture;
   auto* value = fixture.Find<QLineEdit>("TKondycja");
   QTest::keyClick(value, Qt::Key_Up);
   QTest::keyClick(value, Qt::Key_Up);
   QCOMPARE(value->text(), QStringLiteral("3"));
   QCOMPARE(TextOf(fixture, "EPozostalo"), QStringLiteral("21"));
-  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("23"));
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("29"));
 
   QTest::keyClick(value, Qt::Key_Down);
   QCOMPARE(value->text(), QStringLiteral("2"));
-  QCOMPARE(fixture.Sheet().TraitValue(TTraitId::Kondycja), 2);
+  QCOMPARE(TextOf(fixture, "EZyw"), QStringLiteral("26"));
+}
+
+// An arrow is disabled while the trait sits at its bound in that direction; a press on an arrow,
+// even a disabled one, hands the keyboard to the trait's value box.
+void TMainWindowTest::theArrowsStopAtTheBoundsAndClickingOneFocusesTheValue() {
+  TWindowFixture fixture;
+  fixture.Window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fixture.Window()));
+  auto* spinner = fixture.Find<TSpinButton>("SKondycja");
+  auto* value = fixture.Find<QLineEdit>("TKondycja");
+  QVERIFY(spinner->UpEnabled());
+  QVERIFY(!spinner->DownEnabled());
+
+  for (int i = 0; i < 3; ++i)
+    ClickArrow(spinner, true);
+  QCOMPARE(value->text(), QStringLiteral("4"));
+  QVERIFY(!spinner->UpEnabled());
+  QVERIFY(spinner->DownEnabled());
+  QVERIFY(value->hasFocus());
+
+  fixture.Find<QLineEdit>("Eimie")->setFocus();
+  ClickArrow(spinner, true);  // disabled: no step, but the focus moves
+  QCOMPARE(value->text(), QStringLiteral("4"));
+  QVERIFY(value->hasFocus());
+  QTest::keyClick(value, Qt::Key_Down);
+  QCOMPARE(value->text(), QStringLiteral("3"));
+  QVERIFY(spinner->UpEnabled());
+
+  // Bounds the model changes move the arrows too.
+  fixture.Sheet().SetTraitMax(TTraitId::Kondycja, 3);
+  QVERIFY(!spinner->UpEnabled());
+}
+
+// The menu "Edycja" names the action it would undo or redo; the shortcuts reach it.
+void TMainWindowTest::undoAndRedoComeFromTheEditMenu() {
+  TWindowFixture fixture;
+  fixture.Window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fixture.Window()));
+  auto* undo = fixture.Find<QAction>("Cofnij1");
+  auto* redo = fixture.Find<QAction>("Ponow1");
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+  const QStringList menus = {fixture.Find<QMenu>("Plik1")->title(),
+                             fixture.Find<QMenu>("Edycja1")->title(),
+                             fixture.Find<QMenu>("Pomoc1")->title()};
+  QList<QString> titles;
+  for (QAction* action : fixture.Window().menuBar()->actions())
+    titles.append(action->text());
+  QCOMPARE(titles, menus);
+
+  const TSheetState before = fixture.Sheet().Snapshot();
+  fixture.Find<QAction>("LosujCechy1")->trigger();
+  const TSheetState rolled = fixture.Sheet().Snapshot();
+  QVERIFY(!(before == rolled));
+  QCOMPARE(undo->text(), QStringLiteral("&Cofnij: Losuj cechy"));
+  QVERIFY(undo->isEnabled());
+
+  QTest::keyClick(&fixture.Window(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(fixture.Sheet().Snapshot() == before);
+  QCOMPARE(TextOf(fixture, "TKondycja"), QStringLiteral("1"));
+  QVERIFY(!undo->isEnabled());
+  QCOMPARE(redo->text(), QStringLiteral("&Ponów: Losuj cechy"));
+
+  QTest::keyClick(&fixture.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(fixture.Sheet().Snapshot() == rolled);
+  undo->trigger();
+  QTest::keyClick(&fixture.Window(), Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(fixture.Sheet().Snapshot() == rolled);
+  QCOMPARE(TextOf(fixture, "TKondycja"),
+           QString::number(fixture.Sheet().TraitValue(TTraitId::Kondycja)));
 }
 
 void TMainWindowTest::aCounterBelowZeroIsDrawnRed() {
@@ -147,8 +228,13 @@ void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
   const TCount raceDialogs = [](const TWindowFixture& f) { return f.dialogs.raceShown; };
   const TCount aboutBoxes = [](const TWindowFixture& f) { return f.dialogs.aboutShown; };
   const TCount draws = [](const TWindowFixture& f) { return static_cast<int>(f.random.drawn); };
-  const TCount messages = [](const TWindowFixture& f) {
-    return static_cast<int>(f.messages.shown.size());
+  // Save and load are told apart by the dialog they open.
+  const auto dialogsNamed = [](std::string prefix) {
+    return TCount([prefix](const TWindowFixture& f) {
+      return static_cast<int>(
+          std::count_if(f.log.Entries().begin(), f.log.Entries().end(),
+                        [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
+    });
   };
   const TCount updaters = [](const TWindowFixture& f) {
     return static_cast<int>(f.programs.started.size());
@@ -158,9 +244,9 @@ void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {
   QTest::newRow("roll") << "LosujCechy1"
                         << "BLosujCechy" << draws;
   QTest::newRow("save") << "ZapiszPosta1"
-                        << "BitBtn2" << messages;
+                        << "BitBtn2" << dialogsNamed("save dialog");
   QTest::newRow("load") << "WczytajPosta1"
-                        << "BitBtn3" << messages;
+                        << "BitBtn3" << dialogsNamed("open dialog");
   QTest::newRow("update") << "Aktualizuj1"
                           << "BitBtn6" << updaters;
   QTest::newRow("about") << "Oprogramie1"
@@ -268,6 +354,31 @@ void TMainWindowTest::aPageAskedForByTheCoreBecomesCurrent() {
   fixture.Sheet().ShowPage(TPage::TabManewry);
   QCOMPARE(fixture.Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
            QStringLiteral("TabManewry"));
+}
+
+// The edit under the mouse would take the file's address as text; the window takes the file.
+void TMainWindowTest::aCharacterFileDroppedOnAnEditLoadsIt() {
+  TWindowFixture fixture;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("Żółwik.OTV"));
+  fixture.Sheet().SetText(TTextField::Eimie, "Żółwik");
+  WriteCharacterFile(fixture.Sheet(), QFile::encodeName(file).toStdString());
+  fixture.Sheet().SetText(TTextField::Eimie, "Ktoś inny");
+  fixture.Sheet().ShowPage(TPage::TabInfo);
+
+  auto* edit = fixture.Find<QLineEdit>("EPrzeznaczenie");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  data.setText(QUrl::fromLocalFile(file).toString());
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+
+  QCOMPARE(TextOf(fixture, "Eimie"), QStringLiteral("Żółwik"));
+  QCOMPARE(edit->text(), QString());
+  QCOMPARE(fixture.Find<QTabWidget>("PageControl1")->currentIndex(), 0);
 }
 
 QTEST_MAIN(TMainWindowTest)

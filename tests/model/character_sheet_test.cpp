@@ -163,6 +163,36 @@ TEST_F(CharacterSheetTest, TheObserverHearsOfEveryVisibleChangeOnce) {
   EXPECT_EQ(sheet.SliderPosition(TSliderField::SOS1), 2);
 }
 
+// A restore puts every field back as it was, runs no rule and no change event, and tells the
+// observer of exactly the fields that differ.
+TEST_F(CharacterSheetTest, ARestoreBringsBackEveryFieldWithoutRunningARule) {
+  sheet.SetManeuverCatalogue(TManeuverListId::LMan_wb, {{"Cios", 2, 1, false}});
+  const TSheetState saved = sheet.Snapshot();
+  sheet.SetTraitValue(T::Sila, 3);
+  sheet.SetTraitMax(T::Plywanie, 6);
+  sheet.SetNieWrodzona(T::Plywanie, -1);
+  sheet.pools.PozostalePunkty = -4;
+  sheet.SetText(TTextField::EPozostalo, "-4");
+  sheet.SetRed(TTextField::EPozostalo, true);
+  sheet.AppendLine(TLinesField::Mczary, "Knebel");
+  sheet.SetChecked(TCheckField::CDolacz, true);
+  sheet.SetSliderPosition(TSliderField::SOS2, 2);
+  sheet.SetManeuverChecked(TManeuverListId::LMan_wb, 0, true);
+  sheet.SetManeuverCheckMark(TManeuverListId::LMan_wb, 0, true);
+  seenChanges.clear();
+  raisedEvents.clear();
+  observer.fields.clear();
+
+  sheet.Restore(saved);
+  EXPECT_TRUE(sheet.Snapshot() == saved);
+  EXPECT_EQ(sheet.pools.PozostalePunkty, 26);
+  EXPECT_TRUE(seenChanges.empty());
+  EXPECT_TRUE(raisedEvents.empty());
+  EXPECT_EQ(observer.fields, (std::vector<TFieldId>{T::Sila, T::Plywanie, TTextField::EPozostalo,
+                                                    TLinesField::Mczary, TCheckField::CDolacz,
+                                                    TSliderField::SOS2, TManeuverListId::LMan_wb}));
+}
+
 TEST(CharacterSheetCreation, StartsWithTheCreationValues) {
   TCharacterSheet sheet;
   for (TTraitId id : Attributes()) {

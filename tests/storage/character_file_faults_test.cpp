@@ -75,6 +75,20 @@ TEST(CharacterFileFaults, AStreamThatFailsWhileReadingIsAnInputOutputError) {
   }
 }
 
+// A device would give bytes without end, a folder none: neither is read.
+TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
+  for (const char* path : {"/dev/zero", "/tmp"}) {
+    SCOPED_TRACE(path);
+    try {
+      ReadCharacterFile(fs::path(path));
+      ADD_FAILURE() << "read";
+    } catch (const otv::TFileError& error) {
+      EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors),
+                "Zabroniony dostępu do pliku");
+    }
+  }
+}
+
 // The real calls, but the disk is full after `room` bytes.
 class TFullDisk : public otv::IFileSystem {
  public:

@@ -101,4 +101,51 @@ std::optional<std::filesystem::path> TFakeFileDialogs::ChooseFileToSave(
   return Answer(request);
 }
 
+bool TFakePrinter::Print(const TStyledText& text, const std::string& jobTitle) {
+  log_.Add("print " + jobTitle);
+  if (printed) jobs.push_back(text);
+  return printed;
+}
+
+template <typename Visit>
+void TFakeSheetBox::ForSelectedRuns(Visit&& visit) {
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (!allSelected && selectedLine != i) continue;
+    for (TStyledRun& run : content[i])
+      visit(run);
+  }
+}
+
+TStyledText TFakeSheetBox::Selection() const {
+  if (allSelected) return content;
+  if (selectedLine) return {content.at(*selectedLine)};
+  return {};
+}
+
+int TFakeSheetBox::SelectionPointSize() const {
+  const TStyledText selection = Selection();
+  for (const TStyledLine& line : selection)
+    for (const TStyledRun& run : line)
+      return run.pointSize;
+  return kNormalPointSize;
+}
+
+void TFakeSheetBox::SetSelectionPointSize(int points) {
+  ForSelectedRuns([points](TStyledRun& run) { run.pointSize = points; });
+}
+
+bool TFakeSheetBox::SelectionBold() const {
+  bool bold = false;
+  for (const TStyledLine& line : Selection())
+    for (const TStyledRun& run : line) {
+      if (!run.bold) return false;
+      bold = true;
+    }
+  return bold;
+}
+
+void TFakeSheetBox::SetSelectionBold(bool bold) {
+  ForSelectedRuns([bold](TStyledRun& run) { run.bold = bold; });
+}
+
 }  // namespace ostrogar::testing

@@ -9,6 +9,7 @@
 
 #include "generator/platform/main_window_frame.h"
 #include "generator/platform/services.h"
+#include "generator/platform/sheet_box.h"
 
 // Recording fakes of the desktop services. Every call that reaches the desktop is written to
 // one shared log, so a test can check the order of the start-up and shutdown steps.
@@ -158,6 +159,56 @@ class TFakeFileDialogs : public IFileDialogs {
   TCallLog& log_;
 };
 
+class TFakePrinter : public IPrinter {
+ public:
+  explicit TFakePrinter(TCallLog& log) : log_(log) {}
+  bool Print(const TStyledText& text, const std::string& jobTitle) override;
+  bool printed = true;  // false: the user cancels the print dialog
+  std::vector<TStyledText> jobs;
+
+ private:
+  TCallLog& log_;
+};
+
+class TFakeClipboard : public IClipboard {
+ public:
+  explicit TFakeClipboard(TCallLog& log) : log_(log) {}
+  void Put(const TClipboardContent& copied) override {
+    log_.Add("clipboard");
+    content = copied;
+  }
+  TClipboardContent content;
+
+ private:
+  TCallLog& log_;
+};
+
+// The sheet box with a selection that is either everything or one line.
+class TFakeSheetBox : public ISheetBox {
+ public:
+  void Show(const TStyledText& text) override {
+    content = text;
+    selectedLine.reset();
+    allSelected = false;
+  }
+  TStyledText Content() const override { return content; }
+  TStyledText Selection() const override;
+  bool HasSelection() const override { return allSelected || selectedLine.has_value(); }
+  void SelectAll() override { allSelected = true; }
+  int SelectionPointSize() const override;
+  void SetSelectionPointSize(int points) override;
+  bool SelectionBold() const override;
+  void SetSelectionBold(bool bold) override;
+
+  TStyledText content;
+  bool allSelected = false;
+  std::optional<std::size_t> selectedLine;
+
+ private:
+  template <typename Visit>
+  void ForSelectedRuns(Visit&& visit);
+};
+
 class TFakeFrame : public IMainWindowFrame {
  public:
   explicit TFakeFrame(TCallLog& log) : log_(log) {}
@@ -190,11 +241,13 @@ struct TFakeServices {
   TScriptedRandom random;
   TFakeHelp help{log};
   TFakeFileDialogs files{log};
+  TFakePrinter printer{log};
+  TFakeClipboard clipboard{log};
   TFakeFrame frame{log};
 
   TServices Services() {
-    return {messages, dialogs, settings, fileTypes, programs, urls,
-            clock,    screen,  random,   help,      files};
+    return {messages, dialogs, settings, fileTypes, programs, urls,     clock,
+            screen,   random,  help,     files,     printer,  clipboard};
   }
 };
 

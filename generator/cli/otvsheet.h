@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "generator/sheet/sheet_lines.h"
+
+// otvsheet: renders the sheets of character files from the shell, without a window.
+namespace ostrogar {
+
+struct TOtvSheetSetting {
+  std::filesystem::path programFolder;  // where the maneuver catalogue is looked for
+  TSheetStamp stamp;                    // the date and time printed on every sheet
+};
+
+inline constexpr int kOtvSheetLoadFailed = 1;
+inline constexpr int kOtvSheetUsageError = 2;
+
+// Runs the program with its arguments (the program's name not included). Sheets go to `out`
+// in UTF-8, or with --append to the end of a text file; messages go to `err`. Gives the exit
+// status: 0, kOtvSheetLoadFailed when any file could not be loaded or appended (the others are
+// still rendered), kOtvSheetUsageError for arguments it does not understand.
+int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSetting& setting,
+                std::ostream& out, std::ostream& err);
+
+}  // namespace ostrogar

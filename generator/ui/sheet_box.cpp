@@ -1,0 +1,70 @@
+#include "generator/ui/sheet_box.h"
+
+#include <QTextCursor>
+
+#include "generator/ui/styled_document.h"
+
+namespace ostrogar {
+
+TSheetBox::TSheetBox(QWidget* parent) : QTextEdit(parent) {
+  setObjectName(QStringLiteral("MPod"));
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setAcceptRichText(true);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFont(SheetFont());
+}
+
+void TSheetBox::Show(const TStyledText& text) {
+  WriteStyledText(*document(), text);
+  moveCursor(QTextCursor::Start);
+}
+
+TStyledText TSheetBox::Content() const {
+  return StyledTextOf(*document());
+}
+
+TStyledText TSheetBox::Selection() const {
+  return StyledTextOf(textCursor());
+}
+
+bool TSheetBox::HasSelection() const {
+  return textCursor().hasSelection();
+}
+
+void TSheetBox::SelectAll() {
+  selectAll();
+}
+
+int TSheetBox::SelectionPointSize() const {
+  const TStyledText selection = Selection();
+  for (const TStyledLine& line : selection)
+    for (const TStyledRun& run : line)
+      return run.pointSize;
+  return kNormalPointSize;
+}
+
+void TSheetBox::SetSelectionPointSize(int points) {
+  QTextCharFormat format;
+  format.setFontPointSize(points);
+  textCursor().mergeCharFormat(format);
+}
+
+bool TSheetBox::SelectionBold() const {
+  bool bold = false;
+  for (const TStyledLine& line : Selection())
+    for (const TStyledRun& run : line) {
+      if (!run.bold) return false;
+      bold = true;
+    }
+  return bold;
+}
+
+void TSheetBox::SetSelectionBold(bool bold) {
+  QTextCharFormat format;
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  textCursor().mergeCharFormat(format);
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,233 @@
+#include "generator/app/print_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+#include "generator/app/generator.h"
+#include "generator/sheet/rtf_writer.h"
+#include "tests/support/fake_services.h"
+
+namespace ostrogar {
+namespace {
+
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+// The real system calls, but the disk is full after `room` bytes.
+class TFullDisk : public otv::IFileSystem {
+ public:
+  explicit TFullDisk(std::size_t room) : room_(room) {}
+  int Open(const char* path, int flags, mode_t mode) override {
+    return otv::SystemFileSystem().Open(path, flags, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (room_ == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const std::size_t part = std::min(size, room_);
+    const ssize_t written = otv::SystemFileSystem().Write(fd, data, part);
+    if (written > 0) room_ -= static_cast<std::size_t>(written);
+    return written;
+  }
+  int Sync(int fd) override { return otv::SystemFileSystem().Sync(fd); }
+  int Close(int fd) override { return otv::SystemFileSystem().Close(fd); }
+  int Rename(const char* from, const char* to) override {
+    return otv::SystemFileSystem().Rename(from, to);
+  }
+  int Truncate(int fd, off_t length) override {
+    return otv::SystemFileSystem().Truncate(fd, length);
+  }
+
+ private:
+  std::size_t room_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class PrintCommandsTest : public ::testing::Test {
+ protected:
+  PrintCommandsTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
+    app.FormCreate();
+    app.Print().AttachSheetBox(&box);
+    fakes.log.Clear();
+    fakes.messages.shown.clear();
+    folder = fs::temp_directory_path() /
+             ("ostrogar_print_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~PrintCommandsTest() override { fs::remove_all(folder); }
+
+  // The sheet as the text file holds it.
+  std::string SheetBytes() {
+    std::string bytes;
+    for (const TStyledLine& line : box.content) {
+      for (const TStyledRun& run : line)
+        bytes += *otv::Utf8ToCp1250(run.text);
+      bytes += "\r\n";
+    }
+    return bytes;
+  }
+
+  const TStyledLine& Line(std::size_t index) const { return box.content.at(index); }
+
+  testing::TFakeServices fakes;
+  testing::TFakeSheetBox box;
+  TGenerator app;
+  fs::path folder;
+};
+
+TEST_F(PrintCommandsTest, ShowingThePageOrChoosingALayoutRendersTheSheet) {
+  app.PageShown(TPage::TabDrukowanie);
+  ASSERT_GT(box.content.size(), 30u);
+  EXPECT_EQ(Line(1), (TStyledLine{{"Ostrogar: Tarvenia - Kadrelin", true, 12}}));
+  EXPECT_EQ(Line(2), (TStyledLine{{"Data Wydruku:13.12.2026 godzina 11:45:07", false, 10}}));
+  const std::size_t description = box.content.size();
+
+  app.PrintLayoutClick(true);
+  EXPECT_TRUE(app.Sheet().IsChecked(TCheckField::RBKar));
+  EXPECT_GT(box.content.size(), description);  // the card lists all nine attributes
+  app.PrintLayoutClick(false);
+  EXPECT_EQ(box.content.size(), description);
+}
+
+TEST_F(PrintCommandsTest, AppendingTwiceGivesTheSheetTwice) {
+  app.PageShown(TPage::TabDrukowanie);
+  const fs::path file = folder / "postacie.txt";
+  fakes.files.answers = {file, file};
+  app.Print().GzapiszClick();
+  EXPECT_EQ(ReadBytes(file), SheetBytes());
+  app.Print().GzapiszClick();
+  EXPECT_EQ(ReadBytes(file), SheetBytes() + SheetBytes());
+  EXPECT_TRUE(ReadBytes(file).starts_with("---------------------------------------\r\n"));
+  EXPECT_THAT(fakes.messages.shown,
+              ElementsAre("Zapis został dodany do pliku.", "Zapis został dodany do pliku."));
+
+  const TFileDialogRequest& request = fakes.files.requests.at(0);
+  EXPECT_EQ(request.proposedName, "Anonim-Czysta postać.txt");
+  EXPECT_EQ(request.filterDescription, "Pliki textowe (*.txt)");
+  EXPECT_EQ(request.defaultExtension, "txt");
+  EXPECT_EQ(fakes.files.requests.at(1).folder, folder);  // the folder is remembered
+}
+
+TEST_F(PrintCommandsTest, AppendKeepsWhatTheFileHeld) {
+  app.PageShown(TPage::TabDrukowanie);
+  const fs::path file = folder / "postacie.txt";
+  std::ofstream(file, std::ios::binary) << "Stara posta\xE6\r\n";
+  fakes.files.answers = {file};
+  app.Print().GzapiszClick();
+  EXPECT_EQ(ReadBytes(file), "Stara posta\xE6\r\n" + SheetBytes());
+}
+
+TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {
+  app.PageShown(TPage::TabDrukowanie);
+  const fs::path file = folder / "postacie.txt";
+  std::ofstream(file, std::ios::binary) << "Pierwsza\r\n";
+  fakes.files.answers = {file};
+  TFullDisk fullDisk(100);
+  {
+    otv::TScopedFileSystem scoped(fullDisk);
+    app.Print().GzapiszClick();
+  }
+  EXPECT_EQ(ReadBytes(file), "Pierwsza\r\n");
+  EXPECT_THAT(fakes.messages.shown, ElementsAre("Dysk pełny"));
+}
+
+TEST_F(PrintCommandsTest, CancelledDialogsChangeNothing) {
+  app.PageShown(TPage::TabDrukowanie);
+  fakes.files.answers = {std::nullopt, std::nullopt};
+  fakes.printer.printed = false;
+  app.Print().GzapiszClick();
+  app.Print().GzapszrtfClick();
+  app.Print().GDrukujClick();
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(fakes.printer.jobs.empty());
+}
+
+TEST_F(PrintCommandsTest, RtfFileAndPrintTakeTheBoxAsItIsNow) {
+  app.Sheet().SetText(TTextField::Eimie, "Żaneta/Zła");
+  app.PageShown(TPage::TabDrukowanie);
+  app.Print().GPOwiekszClick();
+  const fs::path file = folder / "sheet.rtf";
+  std::ofstream(file) << "old";
+  fakes.files.answers = {file};
+  app.Print().GzapszrtfClick();
+  app.Print().GDrukujClick();
+
+  EXPECT_EQ(ReadBytes(file), RtfDocument(box.content));
+  EXPECT_EQ(box.content.at(1).at(0).pointSize, 11);
+  EXPECT_EQ(fakes.files.requests.at(0).proposedName, "Żaneta_Zła-Czysta postać.rtf");
+  EXPECT_TRUE(fakes.files.requests.at(0).askBeforeOverwrite);
+  ASSERT_EQ(fakes.printer.jobs.size(), 1u);
+  EXPECT_EQ(fakes.printer.jobs[0], box.content);
+  EXPECT_EQ(fakes.log.Entries().back(), "print O:TV KL");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(PrintCommandsTest, CopyAllSelectsEverythingAndCopySelectionNeedsOne) {
+  app.PageShown(TPage::TabDrukowanie);
+  app.Print().GKopiujClick();
+  EXPECT_TRUE(fakes.log.Entries().empty());
+
+  app.Print().GKopiujAllClick();
+  EXPECT_TRUE(box.allSelected);
+  const TClipboardContent& copied = fakes.clipboard.content;
+  EXPECT_TRUE(copied.plainText.starts_with(
+      "---------------------------------------\nOstrogar: Tarvenia - Kadrelin\n"));
+  EXPECT_NE(copied.html.find("font-weight: bold;\">Ostrogar: Tarvenia - Kadrelin<"),
+            std::string::npos);
+  EXPECT_EQ(copied.rtf, RtfDocument(box.content));
+
+  box.allSelected = false;
+  box.selectedLine = 1;
+  app.Print().GKopiujClick();
+  EXPECT_EQ(fakes.clipboard.content.plainText, "Ostrogar: Tarvenia - Kadrelin");
+}
+
+TEST_F(PrintCommandsTest, SizesGrowShrinkAndReturnToNormal) {
+  app.PageShown(TPage::TabDrukowanie);
+  for (int i = 0; i < 3; ++i)
+    app.Print().GPOwiekszClick();
+  for (const TStyledLine& line : box.content)
+    for (const TStyledRun& run : line)
+      EXPECT_EQ(run.pointSize, 13);
+
+  app.Print().GCzcionkaNormalClick();
+  EXPECT_EQ(Line(0).at(0).pointSize, 10);
+  EXPECT_EQ(Line(1).at(0), (TStyledRun{"Ostrogar: Tarvenia - Kadrelin", true, 12}));
+
+  for (int i = 0; i < 12; ++i)
+    app.Print().GZmniejszClick();
+  EXPECT_EQ(Line(1).at(0).pointSize, 1);
+}
+
+TEST_F(PrintCommandsTest, BoldTogglesOnTheSelection) {
+  app.PageShown(TPage::TabDrukowanie);
+  app.Print().GBoldClick();  // nothing selected
+  const std::size_t heading = 13;
+  ASSERT_EQ(Line(heading).at(0), (TStyledRun{"Postać", true, 10}));
+  box.selectedLine = heading;
+  app.Print().GBoldClick();
+  EXPECT_FALSE(Line(heading).at(0).bold);
+  app.Print().GBoldClick();
+  EXPECT_TRUE(Line(heading).at(0).bold);
+  EXPECT_FALSE(Line(0).at(0).bold);
+}
+
+}  // namespace
+}  // namespace ostrogar

@@ -1,0 +1,138 @@
+#include "generator/cli/otvsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+#include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/text_export.h"
+#include "generator/storage/character_file_writer.h"
+#include "tests/sheet/sheet_characters.h"
+
+namespace ostrogar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The maneuver lists of the rich test character, as a catalogue file beside the program.
+void WriteCatalogue(const fs::path& folder) {
+  std::string text;
+  const auto section = [&text](const char* title, std::vector<TManeuver> maneuvers) {
+    text += std::string(title) + "\r\n" + std::to_string(maneuvers.size()) + "\r\n";
+    for (const TManeuver& maneuver : maneuvers)
+      text += maneuver.Name + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
+              std::to_string(maneuver.MinLevel) + "\r\n";
+  };
+  section("Walka wręcz", {{"Chwyt", 3, 1, false}, {"Podcięcie", 2, 2, false}});
+  section("Walka bronią", {{"Finta", 1, 2, false}});
+  section("Strzelanie", {{"Strzał mierzony", 2, 1, false}});
+  section("Rzucanie", {{"Rzut z obrotu", 2, 1, false}});
+  std::ofstream(folder / "manewry.dat", std::ios::binary) << *otv::Utf8ToCp1250(text);
+}
+
+std::string Utf8Sheet(const TSheetLines& lines) {
+  std::string text;
+  for (const TSheetLine& line : lines)
+    text += line.text + "\n";
+  return text;
+}
+
+fs::path Fixture(const char* name) {
+  return fs::path(OSTROGAR_TEST_DATA) / "characters" / name;
+}
+
+class OtvSheetTest : public ::testing::Test {
+ protected:
+  OtvSheetTest() {
+    folder = fs::temp_directory_path() /
+             ("otvsheet_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteCatalogue(folder);
+    testing::BuildRichCharacter(rich);
+    WriteCharacterFile(rich, folder / "Borgil.otv");
+    // A load leaves the profession box unticked, so the loaded sheet prints no profession.
+    rich.SetChecked(TCheckField::CProfesja, false);
+  }
+  ~OtvSheetTest() override { fs::remove_all(folder); }
+
+  int Run(std::vector<std::string> arguments) {
+    out.str({});
+    err.str({});
+    return RunOtvSheet(arguments, {folder, testing::kStamp}, out, err);
+  }
+
+  fs::path folder;
+  testing::TRuledSheet rich;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(OtvSheetTest, PrintsTheSheetOfASavedCharacterInEitherLayout) {
+  const std::string file = (folder / "Borgil.otv").string();
+  EXPECT_EQ(Run({file}), 0);
+  EXPECT_EQ(out.str(), Utf8Sheet(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)));
+  EXPECT_EQ(err.str(), "");
+
+  EXPECT_EQ(Run({"--card", file, file}), 0);
+  const std::string card = Utf8Sheet(RenderSheet(rich, TSheetLayout::Card, testing::kStamp));
+  EXPECT_EQ(out.str(), card + card);
+}
+
+TEST_F(OtvSheetTest, ReportsBrokenFilesAndRendersTheOthers) {
+  const std::string good = (folder / "Borgil.otv").string();
+  const std::string broken = Fixture("broken_abc_on_value_line.otv").string();
+  const std::string missing = (folder / "nie ma.otv").string();
+  EXPECT_EQ(Run({broken, good, missing, Fixture("broken_count_beyond_end.otv").string()}),
+            kOtvSheetLoadFailed);
+  EXPECT_EQ(out.str(), Utf8Sheet(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)));
+  std::istringstream messages(err.str());
+  std::string line;
+  std::getline(messages, line);
+  EXPECT_TRUE(line.starts_with("otvsheet: " + broken + ": 'abc' nie jest")) << line;
+  std::getline(messages, line);
+  EXPECT_EQ(line, "otvsheet: " + missing + ": Plik nie odnaleziony");
+  std::getline(messages, line);
+  EXPECT_TRUE(line.starts_with("otvsheet: " + Fixture("broken_count_beyond_end.otv").string()))
+      << line;
+  EXPECT_FALSE(std::getline(messages, line)) << line;
+}
+
+TEST_F(OtvSheetTest, AppendsSheetsAsTheAppendCommandDoes) {
+  const fs::path collected = folder / "postacie.txt";
+  const std::string file = (folder / "Borgil.otv").string();
+  EXPECT_EQ(Run({"--append", collected.string(), file}), 0);
+  EXPECT_EQ(Run({"--card", "--append=" + collected.string(), file}), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(otv::ReadWholeFile(collected),
+            SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)) +
+                SheetTextBytes(RenderSheet(rich, TSheetLayout::Card, testing::kStamp)));
+}
+
+TEST_F(OtvSheetTest, WithoutACatalogueTheManeuversAreLeftOut) {
+  fs::remove(folder / "manewry.dat");
+  EXPECT_EQ(Run({(folder / "Borgil.otv").string()}), 0);
+  EXPECT_EQ(out.str().find("Znane manewry"), std::string::npos);
+  EXPECT_NE(err.str().find("Plik Manewry.dat nie istnieje."), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("Niektóre manewry nie zostały zaimportowane"), std::string::npos);
+}
+
+TEST_F(OtvSheetTest, HelpAndUsageErrors) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out.str().find("--card"), std::string::npos);
+  EXPECT_NE(out.str().find("--append"), std::string::npos);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"--kolor", "a.otv"}, {"a.otv", "--append"}}) {
+    EXPECT_EQ(Run(arguments), kOtvSheetUsageError);
+    EXPECT_NE(err.str().find("otvsheet --help"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace ostrogar

@@ -79,6 +79,7 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   TRun run(110);
   EXPECT_TRUE(run.Logged("window left 300"));
   EXPECT_TRUE(run.Logged("window top 40"));
+  EXPECT_EQ(run.generator.DialogFolders().zapotv, "/home/gracz/postacie");
   EXPECT_TRUE(run.generator.PrintCardLayout());
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
@@ -91,6 +92,7 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
   Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
   TRun run(100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
+  EXPECT_EQ(run.generator.DialogFolders().zapotv, "");
   EXPECT_FALSE(run.generator.PrintCardLayout());
   run.Close();
   EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));

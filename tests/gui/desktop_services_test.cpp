@@ -79,7 +79,8 @@ void TDesktopServicesTest::theUpdaterStartsFromTheProgramsFolderWithItsArgument(
   TServices services = fakes.Services();
   TServices withStarter{services.messages, services.dialogs, services.settings, services.fileTypes,
                         programs,          services.urls,    services.clock,    services.screen,
-                        services.random,   services.help,    services.files};
+                        services.random,   services.help,    services.files,    services.printer,
+                        services.clipboard};
   const std::string program = (stub.folder + QStringLiteral("/ostrogar")).toStdString();
   TGenerator app(withStarter, fakes.frame, {program, ""});
   if (atClose) {

@@ -80,6 +80,7 @@ class TGenerator {
   void StepByKey(TTraitId id, TStepDirection step) { editing_.StepByKey(id, step); }
   void EditText(TTextField field, std::string_view text) { editing_.EditText(field, text); }
   void EditSlotName(TTraitId slot, std::string_view name) { editing_.EditSlotName(slot, name); }
+  void EditingLeft() { app_.history.EndRun(); }  // the focus left a text box
   void EditLines(TLinesField field, std::vector<std::string> lines) {
     editing_.EditLines(field, std::move(lines));
   }

@@ -41,6 +41,9 @@ class THistory {
 
   void Clear();
 
+  // The player has left the box being typed in: the next edit of it is a new action.
+  void EndRun() { openRun_.reset(); }
+
   // Called whenever what can be undone or redone changes.
   void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 

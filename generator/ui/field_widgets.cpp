@@ -48,6 +48,8 @@ QLineEdit* MakeTextEdit(const TPageContext& context, TTextField field) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&context, field](const QString& text) {
     context.Handle(field, [&](TGenerator& core) { core.EditText(field, ToUtf8(text)); });
   });
+  QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                   [&context] { context.generator.EditingLeft(); });
   context.view.Bind(field, edit);
   return edit;
 }
@@ -72,6 +74,8 @@ TMemoEdit* MakeMemo(const TPageContext& context, TLinesField field) {
     context.Handle(field,
                    [&](TGenerator& core) { core.EditLines(field, LinesOf(memo->toPlainText())); });
   });
+  QObject::connect(memo, &TMemoEdit::focusLeft, memo,
+                   [&context] { context.generator.EditingLeft(); });
   context.view.Bind(field, memo);
   return memo;
 }

@@ -1,5 +1,6 @@
 #include "generator/ui/memo_edit.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,6 +11,11 @@ namespace ostrogar {
 
 TMemoEdit::TMemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
+}
+
+void TMemoEdit::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  emit focusLeft();
 }
 
 void TMemoEdit::keyPressEvent(QKeyEvent* event) {

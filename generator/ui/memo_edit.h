@@ -12,7 +12,11 @@ class TMemoEdit final : public QPlainTextEdit {
  public:
   explicit TMemoEdit(QWidget* parent = nullptr);
 
+ signals:
+  void focusLeft();
+
  protected:
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;

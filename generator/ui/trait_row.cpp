@@ -38,6 +38,8 @@ void TTraitRow::AttachSlotEdit(QLineEdit* edit) {
   connect(slotEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     context_.Handle(trait_, [&](TGenerator& core) { core.EditSlotName(trait_, ToUtf8(text)); });
   });
+  connect(slotEdit_, &QLineEdit::editingFinished, this,
+          [this] { context_.generator.EditingLeft(); });
 }
 
 void TTraitRow::Step(bool up) {

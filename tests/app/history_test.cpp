@@ -165,6 +165,13 @@ TEST_F(HistoryTest, TypingIntoOneBoxIsOneActionAndTheRunEndsAtAnUndo) {
   app.EditText(F::Eimie, "Xy");
   app.Cofnij1Click();
   EXPECT_EQ(app.Sheet().Text(F::Eimie), "Anonim");
+
+  // Leaving the box ends the action: coming back to it is a new one.
+  app.EditText(F::Eimie, "Borin");
+  app.EditingLeft();
+  app.EditText(F::Eimie, "Borin Dąb");
+  app.Cofnij1Click();
+  EXPECT_EQ(app.Sheet().Text(F::Eimie), "Borin");
 }
 
 TEST_F(HistoryTest, ANewActionAfterAnUndoDropsTheRedoHistory) {

@@ -50,6 +50,12 @@ bool DrawnRed(const QWidget* widget) {
          widget->palette().color(QPalette::Text).green() < 60;
 }
 
+// Besides its text, an overspent box has a reddish background.
+bool OnRed(const QWidget* widget) {
+  const QColor base = widget->palette().color(QPalette::Base);
+  return base.red() > base.green() + 30;
+}
+
 using TCount = std::function<int(const TWindowFixture&)>;
 
 }  // namespace
@@ -215,10 +221,12 @@ void TMainWindowTest::aCounterBelowZeroIsDrawnRed() {
   }
   QCOMPARE(left->text(), QStringLiteral("-1"));
   QVERIFY(DrawnRed(left));
+  QVERIFY(OnRed(left));
 
   ClickArrow(fixture.Find<TSpinButton>("SWola"), false);
   QCOMPARE(left->text(), QStringLiteral("3"));
   QVERIFY(!DrawnRed(left));
+  QVERIFY(!OnRed(left));
 }
 
 void TMainWindowTest::menuItemAndButtonReachTheSameHandler_data() {

@@ -2,11 +2,12 @@
 # Installs the build tree into a scratch prefix and checks the result the way a distribution
 # would: every file where the desktop looks for it, the .desktop files, the metainfo and the
 # MIME package valid, and the catalogue where the installed generator looks for it.
-# Arguments: the build folder, the MIME type and the generator's desktop id.
+# Arguments: the build folder, the MIME type, the generator's desktop id and a character file.
 set -euo pipefail
 build=$1
 mime_type=$2
 desktop_id=$3
+character=$4
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -21,13 +22,14 @@ expect() {
 }
 
 expect bin/ostrogar
+expect bin/otvedytor
+expect bin/otvsheet
 # The generator looks for its catalogue in ../share/ostrogar/ beside its bin/ folder.
 expect share/ostrogar/manewry.dat
 expect "share/applications/$desktop_id.desktop"
 expect "share/metainfo/$desktop_id.metainfo.xml"
 expect "share/mime/packages/$desktop_id.xml"
 for program in ostrogar otvedytor; do
-  [ "$program" = ostrogar ] || [ -x "$prefix/bin/$program" ] || continue
   expect "share/icons/hicolor/scalable/apps/$program.svg"
   for size in 16 24 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/$program.png"
@@ -46,4 +48,11 @@ grep -qx "$mime_type:\*\.otv" "$prefix/share/mime/globs" || {
   echo "*.otv is not known as $mime_type"
   exit 1
 }
+# The installed sheet renderer finds the catalogue as the generator does: it says nothing of a
+# missing one.
+messages=$("$prefix/bin/otvsheet" "$character" 2>&1 >/dev/null) || true
+if [ -n "$messages" ]; then
+  echo "the installed otvsheet says: $messages"
+  exit 1
+fi
 echo "installed tree is valid"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/app/action_names.h"
+#include "generator/app/proposed_file_name.h"
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_writer.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr char kExtension[] = "otv";
 constexpr char kPattern[] = "*.OTV";
-
-// Name and race are the user's text: a slash in them must not turn the name into a folder.
-std::string FileNamePart(const std::string& text) {
-  std::string part = text;
-  for (char& c : part) {
-    if (c == '/' || c == '\0') c = '-';
-  }
-  return part;
-}
 
 std::string FolderOf(const std::filesystem::path& file) {
   return file.parent_path().string();
@@ -53,8 +45,7 @@ void TCharacterFiles::LoadDropped(const std::filesystem::path& path) {
 std::filesystem::path TCharacterFiles::ProposeSaveName() {
   const TCharacterSheet& sheet = app_.sheet;
   folders_.zapotv.clear();
-  return FileNamePart(sheet.Text(TTextField::Eimie) + "-" + sheet.Text(TTextField::ERasa)) + "." +
-         kExtension;
+  return ProposedFileName(sheet.Text(TTextField::Eimie), sheet.Text(TTextField::ERasa), ".otv");
 }
 
 void TCharacterFiles::Save() {

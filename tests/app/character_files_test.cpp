@@ -77,12 +77,12 @@ TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
   EXPECT_THAT(fakes.messages.shown, IsEmpty());
   EXPECT_EQ(app->DialogFolders().zapotv, folder.string());
 
-  // The next save opens where the last one went; a slash in the name stays in the name.
+  // The next save opens where the last one went; a slash in the name becomes "_".
   Sheet().SetText(F::Eimie, "Ala/Ola");
   app->ZapiszPosta1Click();
   ASSERT_EQ(fakes.files.requests.size(), 2U);
   EXPECT_EQ(fakes.files.requests[1].folder, folder);
-  EXPECT_EQ(fakes.files.requests[1].proposedName, "Ala-Ola-Czysta postać.otv");
+  EXPECT_EQ(fakes.files.requests[1].proposedName, "Ala_Ola-Czysta postać.otv");
   EXPECT_EQ(app->DialogFolders().zapotv, "");  // cancelled: the dialog holds a bare name
 }
 

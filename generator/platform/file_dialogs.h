@@ -4,18 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "common/file_dialog_setup.h"
+
 namespace ostrogar {
 
 // What an open or save dialog is set up with.
-struct TFileDialogRequest {
-  std::string filterDescription;       // for example "Pliki programu (*.otv)"
-  std::string filterPattern;           // for example "*.OTV"; matched without regard to case
-  std::string defaultExtension;        // added to a name typed without one, for example "otv"
-  std::filesystem::path proposedName;  // a bare file name, or a path with its folder
-  std::filesystem::path folder;        // where the dialog opens; empty: the usual place
-  bool askBeforeOverwrite = false;     // save dialogs
-  bool mustExist = false;              // open dialogs
-};
+using TFileDialogRequest = otv::TFileDialogSetup;
 
 // The desktop's file dialogs, modal. Empty when the user cancelled.
 class IFileDialogs {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace otv {
+
+// What an open or save dialog is set up with; both programs ask their dialogs this way.
+struct TFileDialogSetup {
+  std::string filterDescription;       // for example "Pliki programu (*.otv)"
+  std::string filterPattern;           // for example "*.OTV"; matched without regard to case
+  std::string defaultExtension;        // added to a name typed without one, for example "otv"
+  std::filesystem::path proposedName;  // a bare file name, or a path with its folder
+  std::filesystem::path folder;        // where the dialog opens; empty: the usual place
+  bool askBeforeOverwrite = false;     // save dialogs
+  bool mustExist = false;              // open dialogs
+};
+
+}  // namespace otv

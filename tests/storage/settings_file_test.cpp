@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "common/atomic_file.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temporary_home.h"
 
 namespace ostrogar {
@@ -85,30 +86,13 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeitherTrustedNorReplaced) {
 }
 
 // A disk that fills up during the write.
-class TFullDisk : public otv::IFileSystem {
- public:
-  int Open(const char* file, int flags, mode_t mode) override {
-    return otv::SystemFileSystem().Open(file, flags, mode);
-  }
-  ssize_t Write(int, const void*, std::size_t) override {
-    errno = ENOSPC;
-    return -1;
-  }
-  int Sync(int fd) override { return otv::SystemFileSystem().Sync(fd); }
-  int Close(int fd) override { return otv::SystemFileSystem().Close(fd); }
-  int Rename(const char* from, const char* to) override {
-    return otv::SystemFileSystem().Rename(from, to);
-  }
-  int Truncate(int fd, off_t length) override {
-    return otv::SystemFileSystem().Truncate(fd, length);
-  }
-};
+using testing::TFullDisk;
 
 TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWhole) {
   Prepare("[ostrogartv]\r\nzap=0\r\n");
   TSettingsFile settings = Open();
   settings.Write("x", "300");
-  TFullDisk fullDisk;
+  TFullDisk fullDisk(0);
   otv::TScopedFileSystem scope(fullDisk);
   EXPECT_FALSE(settings.Flush());
   EXPECT_EQ(TTemporaryHome::Contents(path), "[ostrogartv]\r\nzap=0\r\n");

@@ -15,7 +15,7 @@ std::vector<TManeuver> LargeList(int count) {
   std::vector<TManeuver> list;
   list.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    list.push_back({"Manewr " + std::to_string(i), 1 + i % 5, 1 + i % 4, false});
+    list.push_back({"Manewr " + std::to_string(i), 1 + i % 5, 1 + i % 4});
   }
   return list;
 }

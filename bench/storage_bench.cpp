@@ -26,7 +26,7 @@ class TCountingObserver : public TSheetObserver {
 void PrepareSheet(TCharacterSheet& sheet) {
   sheet.AttachRules(StandardRules());
   ComputeCreationState(sheet);
-  std::vector<TManeuver> maneuvers(12, TManeuver{"Podcięcie", 2, 1, false});
+  std::vector<TManeuver> maneuvers(12, TManeuver{"Podcięcie", 2, 1});
   for (L list : {L::LMan_ww, L::LMan_wb, L::LMan_ws, L::LMan_wr})
     sheet.SetManeuverCatalogue(list, maneuvers);
 }

@@ -24,9 +24,9 @@ class TFreshSheet : public TCharacterSheet {
     AttachRules(StandardRules());
     ComputeCreationState(*this);
     using L = TManeuverListId;
-    SetManeuverCatalogue(L::LMan_ww, {{"Podcięcie", 3, 2, false}, {"Chwyt", 1, 1, false}});
-    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1, false}});
-    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1, false}});
+    SetManeuverCatalogue(L::LMan_ww, {{"Podcięcie", 3, 2}, {"Chwyt", 1, 1}});
+    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1}});
+    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1}});
   }
 };
 

@@ -90,7 +90,7 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
   }
   TManeuverCatalogue catalogue;
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i)
-    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records;
+    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records.Elements();
   return catalogue;
 }
 

@@ -193,25 +193,27 @@ void TCharacterSheet::SetSliderPosition(TSliderField slider, int position) {
 
 void TCharacterSheet::SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records) {
   auto& maneuvers = MutableManeuvers(list);
-  maneuvers.items.assign(records.size(), TManeuverItem{});
+  maneuvers.items = std::vector<TManeuverItem>(records.size());
   maneuvers.records = std::move(records);
   Notify(list);
 }
 
 void TCharacterSheet::SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked) {
   auto& items = MutableManeuvers(list).items;
-  if (item >= items.size() || std::exchange(items[item].checkMark, checked) == checked) return;
+  if (item >= items.size() || items[item].checkMark == checked) return;
+  items.Mutable()[item].checkMark = checked;
   Notify(list);
 }
 
 void TCharacterSheet::SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked) {
-  auto& records = MutableManeuvers(list).records;
-  if (record < records.size()) records[record].Checked = checked;
+  auto& items = MutableManeuvers(list).items;
+  if (record < items.size() && items[record].Checked != checked)
+    items.Mutable()[record].Checked = checked;
 }
 
 void TCharacterSheet::SetManeuverItems(TManeuverListId list, std::vector<TManeuverItem> items) {
   auto& current = MutableManeuvers(list).items;
-  if (items.size() != current.size()) return;
+  if (items.size() != current.size() || items == current.Elements()) return;
   current = std::move(items);
   Notify(list);
 }

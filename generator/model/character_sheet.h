@@ -145,7 +145,8 @@ class TCharacterSheet {
   void SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records);
   void SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked);
   void SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked);
-  // Replaces the shown state of every item at once: one notification for a whole list.
+  // Replaces the state of every item at once: one notification for a whole list, none when
+  // nothing differs.
   void SetManeuverItems(TManeuverListId list, std::vector<TManeuverItem> items);
 
   // Asks the window to make a page of the left tabbed area the active one.

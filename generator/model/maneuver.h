@@ -4,20 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "generator/model/shared_vector.h"
+
 namespace ostrogar {
 
-// One entry of the maneuver catalogue and whether the character has taken it.
+// One entry of the maneuver catalogue. It never changes after loading.
 struct TManeuver {
   std::string Name;
   std::int32_t Cost = 0;
   std::int32_t MinLevel = 0;
-  bool Checked = false;
   bool operator==(const TManeuver&) const = default;
 };
 
-// What one item of a maneuver check list shows. Its check mark equals the record's Checked
-// except for the moment between the user's click and the check action.
+// What the character made of one catalogue entry: whether it is taken (`Checked`), and how its
+// check list item shows. The check mark equals `Checked` except for the moment between the
+// user's click and the check action. These live apart from the entries so that the catalogue,
+// which may hold millions of entries, is shared by every undo step instead of copied.
 struct TManeuverItem {
+  bool Checked = false;
   bool checkMark = false;
   bool enabled = true;
   bool operator==(const TManeuverItem&) const = default;
@@ -25,8 +29,8 @@ struct TManeuverItem {
 
 // One maneuver check list: record i of the catalogue is shown by item i.
 struct TManeuverList {
-  std::vector<TManeuver> records;
-  std::vector<TManeuverItem> items;
+  TSharedVector<TManeuver> records;
+  TSharedVector<TManeuverItem> items;
   bool operator==(const TManeuverList&) const = default;
 };
 

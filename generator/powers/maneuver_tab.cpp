@@ -18,29 +18,40 @@ void SpendOnManeuvers(TCharacterSheet& sheet, std::int64_t maneuverPoints, std::
   sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
 }
 
+bool ShownAsItShouldBe(const TManeuverItem& item, bool enabled) {
+  return item.enabled == enabled && (enabled || !item.checkMark);
+}
+
 // Disables the maneuvers above the governing skill's level and drops those of them that were
-// taken. Every item and its record change together before any points move, so a failure later
-// on can never leave a check mark that differs from its record.
+// taken. Every item changes together before any points move, so a failure later on can never
+// leave a check mark that differs from its record. A list already shown as it should be is not
+// touched: with a large catalogue every release of a spinner passes through here.
 void ShowList(TCharacterSheet& sheet, TManeuverListId list, std::int32_t maneuverPoints) {
   const int level = sheet.TraitValue(GoverningSkill(list));
-  const auto& records = sheet.Maneuvers(list).records;
-  auto items = sheet.Maneuvers(list).items;
+  const TManeuverList& maneuvers = sheet.Maneuvers(list);
+  const auto& records = maneuvers.records;
+  std::size_t first = 0;
+  while (first < maneuvers.items.size() &&
+         ShownAsItShouldBe(maneuvers.items[first], records[first].MinLevel <= level))
+    ++first;
   std::int64_t refund = 0;
   bool dropped = false;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i].enabled = records[i].MinLevel <= level;
-    if (!items[i].enabled && items[i].checkMark) {
-      items[i].checkMark = false;
-      sheet.SetManeuverChecked(list, i, false);
-      refund += records[i].Cost;
-      dropped = true;
+  if (first < maneuvers.items.size()) {
+    std::vector<TManeuverItem> items = maneuvers.items.Elements();
+    for (std::size_t i = first; i < items.size(); ++i) {
+      items[i].enabled = records[i].MinLevel <= level;
+      if (!items[i].enabled && items[i].checkMark) {
+        items[i].checkMark = false;
+        items[i].Checked = false;
+        refund += records[i].Cost;
+        dropped = true;
+      }
     }
+    sheet.SetManeuverItems(list, std::move(items));
   }
-  const bool empty = items.empty();
-  sheet.SetManeuverItems(list, std::move(items));
   if (dropped) {
     SpendOnManeuvers(sheet, maneuverPoints, -refund);
-  } else if (!empty) {
+  } else if (!sheet.Maneuvers(list).items.empty()) {
     sheet.SetNumber(TTextField::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
     sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
   }
@@ -72,7 +83,7 @@ void TabManewryShow(TCharacterSheet& sheet) {
 void ManeuverClickCheck(TCharacterSheet& sheet, TManeuverListId list, std::size_t item,
                         bool checked) {
   const auto& maneuvers = sheet.Maneuvers(list);
-  if (item >= maneuvers.records.size() || maneuvers.records[item].Checked == checked) {
+  if (item >= maneuvers.records.size() || maneuvers.items[item].Checked == checked) {
     sheet.SetManeuverCheckMark(list, item, checked);
     return;
   }

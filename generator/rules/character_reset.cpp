@@ -26,10 +26,12 @@ void ClearManeuvers(TCharacterSheet& sheet) {
   sheet.SetText(F::Eman2, "0");
   for (int i = 0; i < kManeuverListCount; ++i) {
     const auto list = static_cast<TManeuverListId>(i);
-    for (std::size_t item = 0; item < sheet.Maneuvers(list).items.size(); ++item) {
-      sheet.SetManeuverCheckMark(list, item, false);
-      sheet.SetManeuverChecked(list, item, false);
+    std::vector<TManeuverItem> items = sheet.Maneuvers(list).items.Elements();
+    for (TManeuverItem& item : items) {
+      item.checkMark = false;
+      item.Checked = false;
     }
+    sheet.SetManeuverItems(list, std::move(items));
   }
 }
 

@@ -75,15 +75,16 @@ void ApplyNotes(TCharacterSheet& sheet, const TFileNotesPart& part) {
 std::int64_t TickManeuvers(TCharacterSheet& sheet, TManeuverListId list, std::string_view checks,
                            bool& surplus) {
   const TManeuverList& maneuvers = sheet.Maneuvers(list);
-  const std::size_t items = maneuvers.items.size();
-  if (checks.size() > items) surplus = true;
+  if (checks.size() > maneuvers.items.size()) surplus = true;
+  std::vector<TManeuverItem> items = maneuvers.items.Elements();
   std::int64_t cost = 0;
-  for (std::size_t i = 0; i < items && i < checks.size(); ++i) {
+  for (std::size_t i = 0; i < items.size() && i < checks.size(); ++i) {
     if (checks[i] != '1') continue;
-    sheet.SetManeuverCheckMark(list, i, true);
-    sheet.SetManeuverChecked(list, i, true);
-    if (i < maneuvers.records.size()) cost += maneuvers.records[i].Cost;
+    items[i].checkMark = true;
+    items[i].Checked = true;
+    cost += maneuvers.records[i].Cost;
   }
+  sheet.SetManeuverItems(list, std::move(items));
   return cost;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include "generator/model/maneuver.h"
 
-// One maneuver check list. The catalogue may hold thousands of maneuvers, so a refresh touches
-// only the items whose check mark or enabled state differs from the model.
+// One maneuver check list.
 namespace ostrogar {
 
-class TManeuverCheckList final : public QListWidget {
+class TManeuverListModel;
+
+class TManeuverCheckList final : public QListView {
   Q_OBJECT
 
  public:
@@ -21,7 +22,7 @@ class TManeuverCheckList final : public QListWidget {
   void checkToggled(int item, bool checked);
 
  private:
-  void Rebuild(const TManeuverList& list);
+  TManeuverListModel* items_;
 };
 
 }  // namespace ostrogar

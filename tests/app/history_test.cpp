@@ -23,7 +23,7 @@ class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
     app.FormCreate();
-    app.Sheet().SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1, false}});
+    app.Sheet().SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1}});
     fakes.dialogs.raceChoice = [](TRaceDialogState& state) {
       state.itemIndex = 5;
       state.text = "Krasnolud";

@@ -27,10 +27,10 @@ void WriteCatalogue(const fs::path& folder) {
       text += maneuver.Name + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
               std::to_string(maneuver.MinLevel) + "\r\n";
   };
-  section("Walka wręcz", {{"Chwyt", 3, 1, false}, {"Podcięcie", 2, 2, false}});
-  section("Walka bronią", {{"Finta", 1, 2, false}});
-  section("Strzelanie", {{"Strzał mierzony", 2, 1, false}});
-  section("Rzucanie", {{"Rzut z obrotu", 2, 1, false}});
+  section("Walka wręcz", {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}});
+  section("Walka bronią", {{"Finta", 1, 2}});
+  section("Strzelanie", {{"Strzał mierzony", 2, 1}});
+  section("Rzucanie", {{"Rzut z obrotu", 2, 1}});
   std::ofstream(folder / "manewry.dat", std::ios::binary) << *otv::Utf8ToCp1250(text);
 }
 

@@ -134,13 +134,14 @@ void TFieldBindingTest::everyManeuverListShowsItsOwnCatalogue() {
   TCharacterSheet& sheet = fixture.Sheet();
   for (TManeuverListId list : AllOf<TManeuverListId>(kManeuverListCount)) {
     const int i = static_cast<int>(IndexOf(list));
-    sheet.SetManeuverCatalogue(list, {{std::string(NameOf(list)), i + 1, i + 2, false}});
+    sheet.SetManeuverCatalogue(list, {{std::string(NameOf(list)), i + 1, i + 2}});
   }
   for (TManeuverListId list : AllOf<TManeuverListId>(kManeuverListCount)) {
-    const auto* widget = fixture.Window().findChild<QListWidget*>(Named(NameOf(list)));
+    const auto* widget = fixture.Window().findChild<QListView*>(Named(NameOf(list)));
     QVERIFY2(widget, NameOf(list).data());
-    QCOMPARE(widget->count(), 1);
-    QCOMPARE(widget->item(0)->text(), FromUtf8(ManeuverItemText(sheet.Maneuvers(list).records[0])));
+    QCOMPARE(widget->model()->rowCount(), 1);
+    QCOMPARE(widget->model()->index(0, 0).data().toString(),
+             FromUtf8(ManeuverItemText(sheet.Maneuvers(list).records[0])));
   }
 }
 

@@ -337,12 +337,13 @@ void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
 void TMainWindowTest::aRefusedManeuverCheckSnapsBack() {
   TWindowFixture fixture(true);
   ClickArrow(fixture.Find<TSpinButton>("SWalkawrecz"), true);
-  auto* list = fixture.Find<TManeuverCheckList>("LMan_ww");
-  QCOMPARE(list->count(), 2);
-  QVERIFY(list->item(0)->flags() & Qt::ItemIsEnabled);
-  QVERIFY(!(list->item(1)->flags() & Qt::ItemIsEnabled));  // needs level 3
+  QAbstractItemModel* list = fixture.Find<TManeuverCheckList>("LMan_ww")->model();
+  QCOMPARE(list->rowCount(), 2);
+  QVERIFY(list->index(0, 0).flags() & Qt::ItemIsEnabled);
+  QVERIFY(!(list->index(1, 0).flags() & Qt::ItemIsEnabled));  // needs level 3
 
-  list->item(0)->setCheckState(Qt::Checked);
+  list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+  QCOMPARE(list->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Checked));
   QCOMPARE(TextOf(fixture, "EMan1"), QStringLiteral("2"));
   QCOMPARE(TextOf(fixture, "Eman2"), QStringLiteral("2"));
   QCOMPARE(TextOf(fixture, "EUmiejetnosci"), QStringLiteral("19"));
@@ -350,10 +351,10 @@ void TMainWindowTest::aRefusedManeuverCheckSnapsBack() {
   auto* spent = fixture.Find<QLineEdit>("EMan1");
   spent->selectAll();
   Type(spent, QStringLiteral("abc"));
-  list->item(0)->setCheckState(Qt::Unchecked);
+  list->setData(list->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
   QCOMPARE(fixture.messages.shown.back(),
            std::string("'abc' nie jest poprawną wartością całkowitą"));
-  QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+  QCOMPARE(list->index(0, 0).data(Qt::CheckStateRole), QVariant(Qt::Checked));
   QCOMPARE(TextOf(fixture, "EUmiejetnosci"), QStringLiteral("19"));
 }
 

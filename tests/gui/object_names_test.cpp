@@ -99,8 +99,9 @@ void TObjectNamesTest::everyFieldOfTheWindowIsThere() {
   QCOMPARE(
       Missing<QPlainTextEdit>(fixture.Window(), {"MinfoP", "MInfo", "MWypos", "MBron", "MZbroja"}),
       QStringList());
-  QCOMPARE(Missing<QListWidget>(fixture.Window(), {"Mczary", "MModlitwy", "Mznaki", "LMan_ww",
-                                                   "LMan_wb", "LMan_ws", "LMan_wr"}),
+  QCOMPARE(Missing<QListWidget>(fixture.Window(), {"Mczary", "MModlitwy", "Mznaki"}),
+           QStringList());
+  QCOMPARE(Missing<QListView>(fixture.Window(), {"LMan_ww", "LMan_wb", "LMan_ws", "LMan_wr"}),
            QStringList());
   QCOMPARE(Missing<QComboBox>(fixture.Window(), {"LCzary", "Lmodlitwa", "Lznak"}), QStringList());
   QCOMPARE(Missing<QCheckBox>(fixture.Window(), {"CProfesja", "CDolacz", "ZC"}), QStringList());

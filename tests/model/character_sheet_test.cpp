@@ -166,7 +166,7 @@ TEST_F(CharacterSheetTest, TheObserverHearsOfEveryVisibleChangeOnce) {
 // A restore puts every field back as it was, runs no rule and no change event, and tells the
 // observer of exactly the fields that differ.
 TEST_F(CharacterSheetTest, ARestoreBringsBackEveryFieldWithoutRunningARule) {
-  sheet.SetManeuverCatalogue(TManeuverListId::LMan_wb, {{"Cios", 2, 1, false}});
+  sheet.SetManeuverCatalogue(TManeuverListId::LMan_wb, {{"Cios", 2, 1}});
   const TSheetState saved = sheet.Snapshot();
   sheet.SetTraitValue(T::Sila, 3);
   sheet.SetTraitMax(T::Plywanie, 6);

@@ -40,7 +40,6 @@ TEST(ManeuverCatalogue, ReadsTheFourSectionsInOrder) {
   const TManeuver& first = catalogue.lists[0][0];
   EXPECT_EQ(first.Cost, 3);
   EXPECT_EQ(first.MinLevel, 2);
-  EXPECT_FALSE(first.Checked);
   EXPECT_EQ(ManeuverItemText(first), "Podcięcie (2/3)");
 }
 

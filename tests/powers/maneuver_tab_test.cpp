@@ -23,17 +23,17 @@ class ManeuverSheet : public TRuledSheet {
   ManeuverSheet() {
     SetManeuverCatalogue(
         L::LMan_ww,
-        {{"Chwyt", 3, 1, false}, {"Podcięcie", 2, 2, false}, {"Dźwignia", 4, 3, false}});
-    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 1, 2, false}});
-    SetManeuverCatalogue(L::LMan_ws, {{"Strzał mierzony", 2, 1, false}});
-    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 2, 1, false}});
+        {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}, {"Dźwignia", 4, 3}});
+    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 1, 2}});
+    SetManeuverCatalogue(L::LMan_ws, {{"Strzał mierzony", 2, 1}});
+    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 2, 1}});
     pools.umiejetnosci_punkty = 10;
   }
   bool Enabled(L list, std::size_t item) const { return Maneuvers(list).items[item].enabled; }
   bool Taken(L list, std::size_t item) const {
     const auto& maneuvers = Maneuvers(list);
-    EXPECT_EQ(maneuvers.items[item].checkMark, maneuvers.records[item].Checked);
-    return maneuvers.records[item].Checked;
+    EXPECT_EQ(maneuvers.items[item].checkMark, maneuvers.items[item].Checked);
+    return maneuvers.items[item].Checked;
   }
 };
 

@@ -14,7 +14,7 @@ using testing::TRuledSheet;
 
 // A sheet the player has worked on: steps, texts, notes, powers and a taken maneuver.
 void FillIn(TCharacterSheet& sheet) {
-  sheet.SetManeuverCatalogue(TManeuverListId::LMan_ww, {{"Podcięcie", 2, 1, false}});
+  sheet.SetManeuverCatalogue(TManeuverListId::LMan_ww, {{"Podcięcie", 2, 1}});
   sheet.SetManeuverCheckMark(TManeuverListId::LMan_ww, 0, true);
   sheet.SetManeuverChecked(TManeuverListId::LMan_ww, 0, true);
   sheet.SetText(F::EMan1, "2");
@@ -60,7 +60,7 @@ TEST(CharacterReset, ClearsEverythingTheCharacterHeldButTheNameAndSliders) {
   EXPECT_EQ(sheet.Text(F::EMan1), "0");
   EXPECT_EQ(sheet.Text(F::Eman2), "0");
   EXPECT_FALSE(sheet.Maneuvers(TManeuverListId::LMan_ww).items[0].checkMark);
-  EXPECT_FALSE(sheet.Maneuvers(TManeuverListId::LMan_ww).records[0].Checked);
+  EXPECT_FALSE(sheet.Maneuvers(TManeuverListId::LMan_ww).items[0].Checked);
   EXPECT_EQ(sheet.Text(F::EPrzeznaczenie), "");
   EXPECT_TRUE(sheet.Lines(TLinesField::MInfo).empty());
   EXPECT_TRUE(sheet.Lines(TLinesField::MinfoP).empty());

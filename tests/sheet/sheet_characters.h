@@ -50,10 +50,10 @@ inline void BuildRichCharacter(TRuledSheet& sheet) {
   }
 
   using M = TManeuverListId;
-  sheet.SetManeuverCatalogue(M::LMan_ww, {{"Chwyt", 3, 1, false}, {"Podcięcie", 2, 2, false}});
-  sheet.SetManeuverCatalogue(M::LMan_wb, {{"Finta", 1, 2, false}});
-  sheet.SetManeuverCatalogue(M::LMan_ws, {{"Strzał mierzony", 2, 1, false}});
-  sheet.SetManeuverCatalogue(M::LMan_wr, {{"Rzut z obrotu", 2, 1, false}});
+  sheet.SetManeuverCatalogue(M::LMan_ww, {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}});
+  sheet.SetManeuverCatalogue(M::LMan_wb, {{"Finta", 1, 2}});
+  sheet.SetManeuverCatalogue(M::LMan_ws, {{"Strzał mierzony", 2, 1}});
+  sheet.SetManeuverCatalogue(M::LMan_wr, {{"Rzut z obrotu", 2, 1}});
   TabManewryShow(sheet);
   ManeuverClickCheck(sheet, M::LMan_ww, 0, true);
   ManeuverClickCheck(sheet, M::LMan_ww, 1, true);

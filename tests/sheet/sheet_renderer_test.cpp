@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"  Czary"}},
         TSheetCase{"ManeuversNeedSpentPoints",
                    [](TRuledSheet& s) {
-                     s.SetManeuverCatalogue(TManeuverListId::LMan_ww, {{"Chwyt", 3, 1, false}});
+                     s.SetManeuverCatalogue(TManeuverListId::LMan_ww, {{"Chwyt", 3, 1}});
                      s.SetManeuverCheckMark(TManeuverListId::LMan_ww, 0, true);
                      s.SetText(F::EMan1, "0");
                    },
@@ -306,9 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSheetCase{"ManeuversPrintTheirCatalogueNames",
                    [](TRuledSheet& s) {
                      using M = TManeuverListId;
-                     s.SetManeuverCatalogue(M::LMan_ww, {{"Chwyt", 3, 1, false}});
+                     s.SetManeuverCatalogue(M::LMan_ww, {{"Chwyt", 3, 1}});
                      s.SetManeuverCatalogue(M::LMan_wr,
-                                            {{"Rzut", 1, 1, false}, {"Rzut z obrotu", 2, 1, false}});
+                                            {{"Rzut", 1, 1}, {"Rzut z obrotu", 2, 1}});
                      s.SetManeuverCheckMark(M::LMan_ww, 0, true);
                      s.SetManeuverCheckMark(M::LMan_wr, 1, true);
                      s.SetText(F::EMan1, "5");

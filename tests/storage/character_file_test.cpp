@@ -32,7 +32,7 @@ std::vector<bool> Ticks(const TCharacterSheet& sheet, L list) {
   std::vector<bool> ticks;
   for (std::size_t i = 0; i < sheet.Maneuvers(list).items.size(); ++i) {
     const bool mark = sheet.Maneuvers(list).items[i].checkMark;
-    EXPECT_EQ(mark, sheet.Maneuvers(list).records[i].Checked) << "item " << i;
+    EXPECT_EQ(mark, sheet.Maneuvers(list).items[i].Checked) << "item " << i;
     ticks.push_back(mark);
   }
   return ticks;

@@ -32,9 +32,9 @@ TStorageSheet::TStorageSheet() {
   using L = TManeuverListId;
   SetManeuverCatalogue(
       L::LMan_ww,
-      {{"Podcięcie", 3, 2, false}, {"Chwyt", 1, 1, false}, {"Rzut przez biodro", 2, 3, false}});
-  SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1, false}, {"Rozbrojenie", 4, 3, false}});
-  SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1, false}});
+      {{"Podcięcie", 3, 2}, {"Chwyt", 1, 1}, {"Rzut przez biodro", 2, 3}});
+  SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1}, {"Rozbrojenie", 4, 3}});
+  SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1}});
 }
 
 bool LoadBytes(TCharacterSheet& sheet, const std::string& bytes) {

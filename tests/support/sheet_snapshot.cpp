@@ -67,7 +67,7 @@ void AddManeuvers(const TCharacterSheet& sheet, std::vector<std::string>& out) {
     std::string items = "maneuvers ";
     items += std::to_string(i) + ":";
     for (std::size_t item = 0; item < list.items.size(); ++item) {
-      const bool checked = item < list.records.size() && list.records[item].Checked;
+      const bool checked = item < list.records.size() && list.items[item].Checked;
       items += ' ';
       items += checked ? '1' : '0';
       items += list.items[item].checkMark ? '1' : '0';

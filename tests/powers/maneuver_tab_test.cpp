@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <variant>
+#include <vector>
 
 #include "generator/model/conversion.h"
 #include "generator/powers/maneuver_catalogue.h"
@@ -174,6 +176,39 @@ TEST(ManeuverTab, ATypedTextInEMan1ThatIsNoNumberMovesNoPoints) {
     EXPECT_EQ(sheet.pools.umiejetnosci_punkty, points);
     EXPECT_EQ(sheet.Text(F::EMan1), "dużo");
   }
+}
+
+class ListObserver : public TSheetObserver {
+ public:
+  void FieldChanged(const TFieldId& field) override {
+    if (std::holds_alternative<TManeuverListId>(field)) lists.push_back(std::get<TManeuverListId>(field));
+  }
+  std::vector<TManeuverListId> lists;
+};
+
+// Every release of a governing spinner shows the tab again. With a large catalogue that must
+// cost nothing when no item changes: no list is announced and the items stay shared with the
+// undo step taken before.
+TEST(ManeuverTab, AShowThatChangesNoItemAnnouncesNoListAndKeepsTheItemsShared) {
+  ManeuverSheet sheet;
+  sheet.SetTraitValue(T::Walkawrecz, 2);
+  TabManewryShow(sheet);
+  ListObserver observer;
+  sheet.SetObserver(&observer);
+  const TSheetState before = sheet.Snapshot();
+
+  TabManewryShow(sheet);
+  EXPECT_TRUE(observer.lists.empty());
+  for (std::size_t i = 0; i < kManeuverListCount; ++i) {
+    EXPECT_TRUE(before.maneuvers[i].items.SharesWith(sheet.Snapshot().maneuvers[i].items));
+  }
+
+  sheet.SetTraitValue(T::Walkawrecz, 3);
+  TabManewryShow(sheet);
+  EXPECT_EQ(observer.lists, std::vector<TManeuverListId>{L::LMan_ww});
+  EXPECT_TRUE(sheet.Enabled(L::LMan_ww, 2));
+  EXPECT_FALSE(before.maneuvers[0].items[2].enabled);  // the undo step kept its own copy
+  EXPECT_TRUE(before.maneuvers[0].records.SharesWith(sheet.Maneuvers(L::LMan_ww).records));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "generator/powers/maneuver_catalogue.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <sstream>
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
-#include "common/text_lines.h"
+#include "common/user_error.h"
 #include "generator/model/conversion.h"
 
 namespace ostrogar {
@@ -13,39 +14,86 @@ namespace {
 
 constexpr const char* kCatalogueName = "manewry.dat";
 
-// Past the end of the file every line reads as empty, and an empty number line is no number.
-std::int32_t NextNumber(otv::TLineReader& reader) {
-  return StrToInt(otv::Cp1250ToUtf8(reader.NextOrEmpty()));
+// The lines of a catalogue held in memory. A catalogue may hold millions of lines, so they are
+// views into the text rather than strings of their own. Lines end at LF, and every CR before
+// the LF is dropped; past the end of the text every line reads as empty.
+class TCatalogueLines {
+ public:
+  explicit TCatalogueLines(std::string_view text) : rest_(text) {}
+
+  std::string_view NextOrEmpty() {
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    while (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    return line;
+  }
+
+  std::size_t BytesLeft() const { return rest_.size(); }
+
+ private:
+  std::string_view rest_;
+};
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
-TManeuver ReadManeuver(otv::TLineReader& reader) {
+// An empty number line is no number. ASCII needs no conversion before it is read.
+std::int32_t NextNumber(TCatalogueLines& lines) {
+  const std::string_view line = lines.NextOrEmpty();
+  return IsAscii(line) ? StrToInt(line) : StrToInt(otv::Cp1250ToUtf8(line));
+}
+
+TManeuver ReadManeuver(TCatalogueLines& lines) {
   TManeuver maneuver;
-  const std::string name = reader.NextOrEmpty();
-  maneuver.Name = otv::Cp1250ToUtf8(std::string_view(name).substr(0, kManeuverNameLength));
-  maneuver.Cost = NextNumber(reader);
-  maneuver.MinLevel = NextNumber(reader);
+  maneuver.Name = otv::Cp1250ToUtf8(lines.NextOrEmpty().substr(0, kManeuverNameLength));
+  maneuver.Cost = NextNumber(lines);
+  maneuver.MinLevel = NextNumber(lines);
   return maneuver;
 }
 
-void ReadSection(otv::TLineReader& reader, std::vector<TManeuver>& section) {
-  reader.NextOrEmpty();  // the title is not read
-  const std::int32_t count = NextNumber(reader);
+// Three lines of at least "\n", "0\n" and "0\n" per maneuver bound what a count can reserve.
+constexpr std::size_t kLeastBytesPerManeuver = 5;
+
+void ReadSection(TCatalogueLines& lines, std::vector<TManeuver>& section) {
+  lines.NextOrEmpty();  // the title is not read
+  const std::int32_t count = NextNumber(lines);
+  if (count <= 0) return;
+  section.reserve(std::min(static_cast<std::size_t>(count),
+                           lines.BytesLeft() / kLeastBytesPerManeuver + 1));
   for (std::int32_t i = 0; i < count; ++i)
-    section.push_back(ReadManeuver(reader));
+    section.push_back(ReadManeuver(lines));
+}
+
+std::string ReadAll(std::istream& in) {
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) throw otv::TFileError(EIO, {});
+  return text;
 }
 
 }  // namespace
 
-TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
+TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
   TManeuverCatalogue catalogue;
-  otv::TLineReader reader(in);
+  TCatalogueLines lines(text);
   try {
     for (auto& section : catalogue.lists)
-      ReadSection(reader, section);
+      ReadSection(lines, section);
   } catch (const TUserError& error) {
     catalogue.error = error.what();
   }
   return catalogue;
+}
+
+TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
+  return ReadManeuverCatalogue(ReadAll(in));
 }
 
 std::string ManeuverItemText(const TManeuver& maneuver) {
@@ -68,8 +116,7 @@ void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFol
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.
-  std::istringstream file(otv::ReadWholeFile(*path));
-  TManeuverCatalogue catalogue = ReadManeuverCatalogue(file);
+  TManeuverCatalogue catalogue = ReadManeuverCatalogue(otv::ReadWholeFile(*path));
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));
   }

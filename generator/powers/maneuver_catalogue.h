@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/model/character_sheet.h"
@@ -22,6 +23,8 @@ struct TManeuverCatalogue {
 
 // Never trusts a count: a section that announces more maneuvers than the file holds stops with
 // the error at the first missing line, and a negative count reads as no maneuvers.
+// A stream that fails is an otv::TFileError, not a short catalogue.
+TManeuverCatalogue ReadManeuverCatalogue(std::string_view text);
 TManeuverCatalogue ReadManeuverCatalogue(std::istream& in);
 
 // The text a check list shows for a maneuver: "name (MinLevel/Cost)".

@@ -20,13 +20,21 @@ QSize TDecoration::minimumSizeHint() const {
 }
 
 void TDecoration::paintEvent(QPaintEvent*) {
-  QSizeF picture = renderer_->defaultSize();
-  picture.scale(size(), Qt::KeepAspectRatio);
-  const QRectF area((width() - picture.width()) / 2, (height() - picture.height()) / 2,
-                    picture.width(), picture.height());
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&painter, area);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (rendered_.size() != pixels || rendered_.devicePixelRatio() != ratio) {
+    rendered_ = QPixmap(pixels);
+    rendered_.setDevicePixelRatio(ratio);
+    rendered_.fill(Qt::transparent);
+    QSizeF picture = renderer_->defaultSize();
+    picture.scale(size(), Qt::KeepAspectRatio);
+    const QRectF area((width() - picture.width()) / 2, (height() - picture.height()) / 2,
+                      picture.width(), picture.height());
+    QPainter painter(&rendered_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&painter, area);
+  }
+  QPainter(this).drawPixmap(0, 0, rendered_);
 }
 
 }  // namespace ostrogar

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
 
 // A picture drawn from an SVG resource at whatever size the layout gives it, centred and keeping
-// its proportions, on a transparent background.
+// its proportions, on a transparent background. The picture is rendered once per size and
+// then only copied: rendering the SVG on every paint made each repaint of its page slow.
 namespace ostrogar {
 
 class TDecoration final : public QWidget {
@@ -22,6 +24,7 @@ class TDecoration final : public QWidget {
 
  private:
   QSvgRenderer* renderer_;
+  QPixmap rendered_;  // at the widget's size and the screen's pixel ratio
 };
 
 }  // namespace ostrogar

@@ -44,7 +44,7 @@ QToolButton* MakeRollButton(const TPageContext& context) {
 
 QPushButton* MakeBanner(const TPageContext& context) {
   auto* banner = new QPushButton;
-  banner->setIcon(QIcon(QStringLiteral(":/pictures/banner.svg")));
+  banner->setIcon(QIcon(QStringLiteral(":/pictures/banner.png")));
   banner->setIconSize(kBannerSize - QSize(8, 8));
   banner->setFixedSize(kBannerSize);
   banner->setCursor(Qt::PointingHandCursor);

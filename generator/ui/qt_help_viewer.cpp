@@ -17,6 +17,12 @@ otv::THelpBook GeneratorHelp() {
 
 }  // namespace
 
-TQtHelpViewer::TQtHelpViewer() : window_(GeneratorHelp()) {}
+TQtHelpViewer::TQtHelpViewer() = default;
+TQtHelpViewer::~TQtHelpViewer() = default;
+
+otv::THelpWindow& TQtHelpViewer::Window() {
+  if (!window_) window_ = std::make_unique<otv::THelpWindow>(GeneratorHelp());
+  return *window_;
+}
 
 }  // namespace ostrogar

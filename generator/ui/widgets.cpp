@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -38,8 +39,22 @@ void SetHelpContext(QObject* object, int contextNumber) {
   object->setProperty(kHelpContextProperty, contextNumber);
 }
 
+// Loading an SVG icon parses its file at once, and the menus, the panel and the pages share
+// their icons, so each is loaded once. The cache goes with the application, before the icon
+// engines it uses are unloaded.
 QIcon Icon(const QString& name) {
-  return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+  static QHash<QString, QIcon>* cache = nullptr;
+  if (!cache) {
+    cache = new QHash<QString, QIcon>;
+    qAddPostRoutine([] {
+      delete cache;
+      cache = nullptr;
+    });
+  }
+  auto found = cache->constFind(name);
+  if (found == cache->constEnd())
+    found = cache->insert(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+  return *found;
 }
 
 QFrame* MakeRule() {

@@ -1,0 +1,111 @@
+// The window as the player meets it, on the offscreen platform: the first painted main window
+// against a plain window of 200 labels and 200 spin boxes, and one step of a spinner (press,
+// release, repaint) with the shipped-size catalogue and with 10^5 maneuvers per group.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "generator/ui/spin_button.h"
+#include "tests/gui/window_fixture.h"
+
+namespace ostrogar {
+namespace {
+
+using testing::TWindowFixture;
+
+std::unique_ptr<QWidget> PlainWindow() {
+  auto window = std::make_unique<QWidget>();
+  auto* grid = new QGridLayout(window.get());
+  for (int i = 0; i < 200; ++i) {
+    grid->addWidget(new QLabel(QStringLiteral("Cecha %1").arg(i)), i % 50, 2 * (i / 50));
+    grid->addWidget(new QSpinBox, i % 50, 2 * (i / 50) + 1);
+  }
+  return window;
+}
+
+void BM_FirstPaint_PlainWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = PlainWindow();
+    window->show();
+    benchmark::DoNotOptimize(window->grab());
+  }
+}
+BENCHMARK(BM_FirstPaint_PlainWindow)->Unit(benchmark::kMillisecond);
+
+// The main window with its start actions (the race dialog is a fake that closes at once).
+void BM_FirstPaint_MainWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    TWindowFixture fixture(true);
+    benchmark::DoNotOptimize(fixture.Window().grab());
+  }
+}
+BENCHMARK(BM_FirstPaint_MainWindow)->Unit(benchmark::kMillisecond);
+
+std::vector<TManeuver> LargeList(int count) {
+  std::vector<TManeuver> list;
+  list.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    list.push_back({"Cios " + std::to_string(i), 1 + i % 7, 1 + i % 4});
+  return list;
+}
+
+// One step of the hand-to-hand skill, up and down in turn: press, release (the maneuver tab
+// follows the governing skill) and the repaint that follows. Reports the 99th percentile.
+void WindowSteps(benchmark::State& state, int maneuversPerGroup) {
+  TWindowFixture fixture(true);
+  if (maneuversPerGroup > 0) {
+    for (int i = 0; i < kManeuverListCount; ++i)
+      fixture.Sheet().SetManeuverCatalogue(static_cast<TManeuverListId>(i),
+                                           LargeList(maneuversPerGroup));
+  }
+  auto* spinner = fixture.Find<TSpinButton>("SWalkawrecz");
+  QApplication::processEvents();
+  std::vector<double> steps;
+  bool up = true;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const QPoint arrow(spinner->width() / 2, up ? 2 : spinner->height() - 3);
+    QTest::mousePress(spinner, Qt::LeftButton, {}, arrow);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, arrow);
+    QApplication::processEvents();  // the repaint
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    steps.push_back(took.count());
+    up = !up;
+  }
+  std::sort(steps.begin(), steps.end());
+  state.counters["p99_ms"] = steps[steps.size() * 99 / 100] * 1000;
+}
+
+void BM_WindowStep(benchmark::State& state) {
+  WindowSteps(state, 0);
+}
+BENCHMARK(BM_WindowStep)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowStep_LargeCatalogue(benchmark::State& state) {
+  WindowSteps(state, 100'000);
+}
+BENCHMARK(BM_WindowStep_LargeCatalogue)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ostrogar
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generator/model/character_sheet.h"
+#include "generator/powers/maneuver_catalogue.h"
 #include "generator/powers/maneuver_tab.h"
 #include "generator/rules/creation.h"
 #include "generator/rules/standard_rules.h"
@@ -45,7 +46,37 @@ void BM_ManeuverTabShow(benchmark::State& state) {
     level = level == 4 ? 1 : 4;
   }
 }
-BENCHMARK(BM_ManeuverTabShow)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManeuverTabShow)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// What most releases of a governing spinner cost: a show in which no item changes.
+void BM_ManeuverTabShowUnchanged(benchmark::State& state) {
+  TCharacterSheet sheet;
+  sheet.AttachRules(StandardRules());
+  ComputeCreationState(sheet);
+  for (int i = 0; i < kManeuverListCount; ++i) {
+    sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i),
+                               LargeList(static_cast<int>(state.range(0))));
+  }
+  TabManewryShow(sheet);
+  for (auto _ : state)
+    TabManewryShow(sheet);
+}
+BENCHMARK(BM_ManeuverTabShowUnchanged)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Reading a catalogue of the given number of maneuvers per group from its text.
+void BM_ReadManeuverCatalogue(benchmark::State& state) {
+  std::string text;
+  for (int group = 0; group < kManeuverListCount; ++group) {
+    text += "Grupa\r\n" + std::to_string(state.range(0)) + "\r\n";
+    for (int i = 0; i < state.range(0); ++i)
+      text += "Cios " + std::to_string(i) + "\r\n" + std::to_string(1 + i % 7) + "\r\n" +
+              std::to_string(1 + i % 4) + "\r\n";
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadManeuverCatalogue(std::string_view(text)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadManeuverCatalogue)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ostrogar

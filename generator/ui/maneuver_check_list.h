@@ -21,8 +21,15 @@ class TManeuverCheckList final : public QListView {
   // The user has set or cleared the check mark of an item.
   void checkToggled(int item, bool checked);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitItemWidth();
+
   TManeuverListModel* items_;
+  bool widthFitted_ = false;
 };
 
 }  // namespace ostrogar

@@ -47,6 +47,8 @@ QVariant TManeuverListModel::data(const QModelIndex& index, int role) const {
       return FromUtf8(ManeuverItemText(shown_.records[row]));
     case Qt::CheckStateRole:
       return shown_.items[row].checkMark ? Qt::Checked : Qt::Unchecked;
+    case Qt::SizeHintRole:
+      return itemSize_.isValid() ? QVariant(itemSize_) : QVariant();
     default:
       return {};
   }

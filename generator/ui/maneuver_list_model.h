@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QSize>
 
 #include "generator/model/maneuver.h"
 
@@ -19,6 +20,10 @@ class TManeuverListModel final : public QAbstractListModel {
   // span of items whose state differs is announced, and nothing at all when none does.
   void Show(const TManeuverList& list);
 
+  const TManeuverList& Shown() const { return shown_; }
+  // The size every item reports; none (an invalid size) lets the delegate work it out.
+  void SetItemSize(QSize size) { itemSize_ = size; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -31,6 +36,7 @@ class TManeuverListModel final : public QAbstractListModel {
 
  private:
   TManeuverList shown_;  // shares the sheet's elements until the sheet changes them
+  QSize itemSize_;
 };
 
 }  // namespace ostrogar

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +17,7 @@ class TManeuverListTest : public QObject {
   void onlyTheSpanOfChangedItemsIsAnnounced();
   void aClickAsksForTheChangeWithoutShowingIt();
   void theSpaceKeyTogglesTheCurrentItem();
+  void theLongestNameFarDownCanBeScrolledTo();
 };
 
 namespace {
@@ -96,6 +99,25 @@ void TManeuverListTest::theSpaceKeyTogglesTheCurrentItem() {
   QCOMPARE(toggles.count(), 1);
   QCOMPARE(toggles[0][0].toInt(), 1);
   QCOMPARE(toggles[0][1].toBool(), true);
+}
+
+// All items share one size, so the list must be as wide as its widest text wherever that is.
+void TManeuverListTest::theLongestNameFarDownCanBeScrolledTo() {
+  TManeuverList list = ListOf(2000);
+  std::vector<TManeuver> records = list.records.Elements();
+  records[1990].Name = "Obrona przed wieloma przeciwnikami naraz, z obrotem i ciosem w plecy";
+  list.records = std::move(records);
+  TManeuverCheckList view;
+  view.resize(200, 150);
+  view.Show(list);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.scrollTo(view.model()->index(1990, 0));
+  QApplication::processEvents();
+  const QRect item = view.visualRect(view.model()->index(1990, 0));
+  const int text = view.fontMetrics().horizontalAdvance(view.model()->index(1990, 0).data().toString());
+  QVERIFY(item.width() > text);
+  QVERIFY(view.horizontalScrollBar()->maximum() + view.viewport()->width() >= item.width());
 }
 
 }  // namespace ostrogar

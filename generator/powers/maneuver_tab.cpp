@@ -18,8 +18,15 @@ void SpendOnManeuvers(TCharacterSheet& sheet, std::int64_t maneuverPoints, std::
   sheet.SetText(TTextField::Eman2, sheet.Text(TTextField::EMan1));
 }
 
-bool ShownAsItShouldBe(const TManeuverItem& item, bool enabled) {
-  return item.enabled == enabled && (enabled || !item.checkMark);
+// The first item that the skill's level would change; the item count when none would.
+std::size_t FirstItemToChange(const TManeuverList& maneuvers, int level) {
+  std::size_t first = 0;
+  for (; first < maneuvers.items.size(); ++first) {
+    const TManeuverItem& item = maneuvers.items[first];
+    const bool enabled = maneuvers.records[first].MinLevel <= level;
+    if (item.enabled != enabled || (!enabled && item.checkMark)) break;
+  }
+  return first;
 }
 
 // Disables the maneuvers above the governing skill's level and drops those of them that were
@@ -30,10 +37,7 @@ void ShowList(TCharacterSheet& sheet, TManeuverListId list, std::int32_t maneuve
   const int level = sheet.TraitValue(GoverningSkill(list));
   const TManeuverList& maneuvers = sheet.Maneuvers(list);
   const auto& records = maneuvers.records;
-  std::size_t first = 0;
-  while (first < maneuvers.items.size() &&
-         ShownAsItShouldBe(maneuvers.items[first], records[first].MinLevel <= level))
-    ++first;
+  const std::size_t first = FirstItemToChange(maneuvers, level);
   std::int64_t refund = 0;
   bool dropped = false;
   if (first < maneuvers.items.size()) {

@@ -1,38 +1,42 @@
 #include "generator/ui/decoration.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace ostrogar {
 
-TDecoration::TDecoration(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {
+TDecoration::TDecoration(const QString& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture), natural_(QImageReader(picture).size()) {
   setAttribute(Qt::WA_TranslucentBackground);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QSize TDecoration::sizeHint() const {
-  return renderer_->defaultSize();
+  return natural_;
 }
 
 QSize TDecoration::minimumSizeHint() const {
-  return renderer_->defaultSize() / 3;
+  return natural_ / 3;
 }
 
 void TDecoration::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (rendered_.size() != pixels || rendered_.devicePixelRatio() != ratio) {
+    QSize picture = natural_.scaled(pixels, Qt::KeepAspectRatio);
+    const bool sharp = picture.width() > natural_.width();
+    QString file = picture_;
+    if (sharp) file.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+    const QImage source(file, "PNG");
     rendered_ = QPixmap(pixels);
-    rendered_.setDevicePixelRatio(ratio);
     rendered_.fill(Qt::transparent);
-    QSizeF picture = renderer_->defaultSize();
-    picture.scale(size(), Qt::KeepAspectRatio);
-    const QRectF area((width() - picture.width()) / 2, (height() - picture.height()) / 2,
-                      picture.width(), picture.height());
     QPainter painter(&rendered_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area((pixels.width() - picture.width()) / 2,
+                     (pixels.height() - picture.height()) / 2, picture.width(),
+                     picture.height());
+    painter.drawImage(area, source);
+    rendered_.setDevicePixelRatio(ratio);
   }
   QPainter(this).drawPixmap(0, 0, rendered_);
 }

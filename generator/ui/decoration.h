@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
-
-// A picture drawn from an SVG resource at whatever size the layout gives it, centred and keeping
-// its proportions, on a transparent background. The picture is rendered once per size and
-// then only copied: rendering the SVG on every paint made each repaint of its page slow.
+// A picture drawn at whatever size the layout gives it, centred and keeping its proportions, on
+// a transparent background. It comes as a PNG and a sharper NAME@2x.png; the one that fits is
+// scaled once per size, and then only copied.
 namespace ostrogar {
 
 class TDecoration final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TDecoration(const QString& resource, QWidget* parent = nullptr);
+  explicit TDecoration(const QString& picture, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -23,7 +23,8 @@ class TDecoration final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QSvgRenderer* renderer_;
+  QString picture_;  // the resource path of the plain-size PNG
+  QSize natural_;    // its size
   QPixmap rendered_;  // at the widget's size and the screen's pixel ratio
 };
 

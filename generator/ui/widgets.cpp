@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -11,6 +10,7 @@
 
 #include "generator/ui/field_names.h"
 #include "generator/ui/help_topics.h"
+#include "generator/ui/png_icon_engine.h"
 
 namespace ostrogar {
 namespace {
@@ -39,22 +39,8 @@ void SetHelpContext(QObject* object, int contextNumber) {
   object->setProperty(kHelpContextProperty, contextNumber);
 }
 
-// Loading an SVG icon parses its file at once, and the menus, the panel and the pages share
-// their icons, so each is loaded once. The cache goes with the application, before the icon
-// engines it uses are unloaded.
 QIcon Icon(const QString& name) {
-  static QHash<QString, QIcon>* cache = nullptr;
-  if (!cache) {
-    cache = new QHash<QString, QIcon>;
-    qAddPostRoutine([] {
-      delete cache;
-      cache = nullptr;
-    });
-  }
-  auto found = cache->constFind(name);
-  if (found == cache->constEnd())
-    found = cache->insert(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
-  return *found;
+  return QIcon(new TPngIconEngine(name));
 }
 
 QFrame* MakeRule() {

@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ostrogar.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Computed from the libraries the programs link. Qt's platform plugins are loaded at run time,
-# so no library names them, and Qt only recommends them: without them no window can open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Computed from the libraries the programs link, and two more that Qt loads as plugins at run
+# time, so that no library names them: the platform plugins (Qt only recommends them, and
+# without them no window can open) and the SVG icon plugin that draws the editor's icon.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 
 include(CPack)

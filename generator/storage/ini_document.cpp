@@ -104,7 +104,9 @@ TIniDocument ReadIni(std::istream& in) {
   while (auto line = reader.Next()) {
     lines.push_back(std::move(*line));
   }
-  if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
+  // An editor that adds its mark to a file that already has one leaves several. All of them go:
+  // with one left, the first line would read differently once the program writes it back.
+  while (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
     lines.front().erase(0, kByteOrderMark.size());
   }
   return TIniDocument(std::move(lines));

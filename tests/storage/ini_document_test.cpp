@@ -26,6 +26,7 @@ TEST(IniDocumentTest, ReadsKeysWhateverSurroundsThem) {
       {"[ostrogartv]\r\nzap=0\r\n", "0"},
       {"[ostrogartv]\nzap=0", "0"},
       {"\xEF\xBB\xBF[ostrogartv]\nzap=0\n", "0"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF[ostrogartv]\nzap=0\n", "0"},  // a mark added twice
       {"\n\n  [ OstrogarTV ]  \n\n ZAP =  0 \n", "0"},
       {"[ostrogartv]\n; zap=1\n# zap=1\nzap=0\nzap=1\n", "0"},  // comments; the first one counts
       {"[ostrogartv]\nzap=a=b\n", "a=b"},

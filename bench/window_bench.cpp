@@ -4,15 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
-#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/plain_window.h"
 #include "generator/ui/spin_button.h"
 #include "tests/gui/window_fixture.h"
 
@@ -21,19 +19,9 @@ namespace {
 
 using testing::TWindowFixture;
 
-std::unique_ptr<QWidget> PlainWindow() {
-  auto window = std::make_unique<QWidget>();
-  auto* grid = new QGridLayout(window.get());
-  for (int i = 0; i < 200; ++i) {
-    grid->addWidget(new QLabel(QStringLiteral("Cecha %1").arg(i)), i % 50, 2 * (i / 50));
-    grid->addWidget(new QSpinBox, i % 50, 2 * (i / 50) + 1);
-  }
-  return window;
-}
-
 void BM_FirstPaint_PlainWindow(benchmark::State& state) {
   for (auto _ : state) {
-    auto window = PlainWindow();
+    auto window = MakePlainWindow();
     window->show();
     benchmark::DoNotOptimize(window->grab());
   }

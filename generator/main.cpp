@@ -14,6 +14,7 @@
 #include "generator/storage/settings_file.h"
 #include "generator/storage/user_folders.h"
 #include "generator/ui/about_dialog.h"
+#include "generator/ui/app_style.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/qt_clipboard.h"
 #include "generator/ui/qt_clock.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
   // The program's title goes into its message boxes rather than into the display name, which
   // the desktop would append to every window caption.
   QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));
+  UseAppStyle();
 
   TQtMessages messages;
   TQtDialogs dialogs;

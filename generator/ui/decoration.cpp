@@ -1,33 +1,29 @@
 #include "generator/ui/decoration.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace ostrogar {
 
 TDecoration::TDecoration(const QString& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture), natural_(QImageReader(picture).size()) {
+    : QWidget(parent), renderings_(PictureRenderings(picture)) {
   setAttribute(Qt::WA_TranslucentBackground);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QSize TDecoration::sizeHint() const {
-  return natural_;
+  return renderings_.front().size;
 }
 
 QSize TDecoration::minimumSizeHint() const {
-  return natural_ / 3;
+  return renderings_.front().size / 3;
 }
 
 void TDecoration::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (rendered_.size() != pixels || rendered_.devicePixelRatio() != ratio) {
-    QSize picture = natural_.scaled(pixels, Qt::KeepAspectRatio);
-    const bool sharp = picture.width() > natural_.width();
-    QString file = picture_;
-    if (sharp) file.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
-    const QImage source(file, "PNG");
+    const QSize picture = renderings_.front().size.scaled(pixels, Qt::KeepAspectRatio);
+    const QImage source = ReadPng(RenderingFor(renderings_, picture.width()).file);
     rendered_ = QPixmap(pixels);
     rendered_.fill(Qt::transparent);
     QPainter painter(&rendered_);

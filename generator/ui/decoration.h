@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "generator/ui/png_icon_engine.h"
+
 // A picture drawn at whatever size the layout gives it, centred and keeping its proportions, on
 // a transparent background. It comes as a PNG and a sharper NAME@2x.png; the one that fits is
 // scaled once per size, and then only copied.
@@ -23,8 +25,7 @@ class TDecoration final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString picture_;  // the resource path of the plain-size PNG
-  QSize natural_;    // its size
+  TRenderings renderings_;
   QPixmap rendered_;  // at the widget's size and the screen's pixel ratio
 };
 

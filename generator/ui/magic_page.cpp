@@ -67,10 +67,26 @@ QListWidget* MakeKnownList(const TPageContext& context, const TPowerColumn& colu
   return list;
 }
 
+// The open list is as wide as its longest entry. Measuring every entry costs as much as building
+// the rest of the page, so it waits until the list is first opened.
+class TPowerPicker final : public QComboBox {
+ public:
+  void showPopup() override {
+    if (!popupFitted_) {
+      view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+      popupFitted_ = true;
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool popupFitted_ = false;
+};
+
 // The catalogue: entries to pick, or a name of one's own typed in; group headers are bold.
 QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
   const TPowerList& powers = PowerList(kind);
-  auto* picker = new QComboBox;
+  auto* picker = new TPowerPicker;
   picker->setObjectName(ObjectName(powers.picker));
   picker->setEditable(true);
   picker->setInsertPolicy(QComboBox::NoInsert);
@@ -85,7 +101,6 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
     picker->addItem(FromUtf8(entry));
     if (entry.starts_with('[')) picker->setItemData(picker->count() - 1, bold, Qt::FontRole);
   }
-  picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
   // The box is narrower than the longest entries: its tooltip shows the chosen one whole.
   QObject::connect(picker->lineEdit(), &QLineEdit::textChanged, picker,
                    [picker](const QString& text) { picker->setToolTip(text); });

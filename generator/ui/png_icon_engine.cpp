@@ -1,6 +1,7 @@
 #include "generator/ui/png_icon_engine.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -14,25 +15,60 @@ namespace {
 // The sizes scripts/render-icons renders, smallest first.
 constexpr std::array kRenderedSizes{16, 24, 32, 48, 64};
 
-// The smallest rendering at least `side` pixels wide, else the largest.
-int RenderingFor(int side) {
-  const auto found = std::find_if(kRenderedSizes.begin(), kRenderedSizes.end(),
-                                  [side](int rendered) { return rendered >= side; });
-  return found == kRenderedSizes.end() ? kRenderedSizes.back() : *found;
+// Qt would first offer a file of a named format to every image plugin, loading them all and the
+// SVG library with them. PNG is built in.
+void ReadAsPng(QImageReader& reader) {
+  reader.setFormat("png");
+  reader.setAutoDetectImageFormat(false);
 }
 
 }  // namespace
 
-QPixmap TPngIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
-  const int side = std::max(1, std::min(size.width(), size.height()));
-  const QString cacheKey =
-      QStringLiteral("ostrogar-icon/%1/%2/%3").arg(name_).arg(side).arg(static_cast<int>(mode));
+QImage ReadPng(const QString& file) {
+  QImageReader reader(file);
+  ReadAsPng(reader);
+  return reader.read();
+}
+
+TRenderings IconRenderings(const QString& name) {
+  TRenderings renderings;
+  renderings.reserve(kRenderedSizes.size());
+  for (int side : kRenderedSizes) {
+    renderings.push_back({{side, side}, QStringLiteral(":/icons/%1/%2.png").arg(side).arg(name)});
+  }
+  return renderings;
+}
+
+// Only the plain picture's header is read here.
+TRenderings PictureRenderings(const QString& plainFile) {
+  QImageReader reader(plainFile);
+  ReadAsPng(reader);
+  const QSize natural = reader.size();
+  QString sharpFile = plainFile;
+  sharpFile.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+  return {{natural, plainFile}, {natural * 2, sharpFile}};
+}
+
+const TRendering& RenderingFor(const TRenderings& renderings, int pixels) {
+  const auto found = std::find_if(renderings.begin(), renderings.end(),
+                                  [pixels](const TRendering& r) { return r.size.width() >= pixels; });
+  return found == renderings.end() ? renderings.back() : *found;
+}
+
+QPixmap TPngIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+  const QSize drawn = actualSize(size, mode, state);
+  if (drawn.isEmpty()) return {};
+  const QString cacheKey = QStringLiteral("ostrogar-icon/%1/%2x%3/%4")
+                               .arg(renderings_.front().file)
+                               .arg(drawn.width())
+                               .arg(drawn.height())
+                               .arg(static_cast<int>(mode));
   QPixmap picture;
   if (QPixmapCache::find(cacheKey, &picture)) return picture;
-  const int rendering = RenderingFor(side);
-  picture = QPixmap(QStringLiteral(":/icons/%1/%2.png").arg(rendering).arg(name_), "PNG");
-  if (rendering != side)
-    picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const TRendering& rendering = RenderingFor(renderings_, drawn.width());
+  picture = QPixmap::fromImage(ReadPng(rendering.file));
+  if (!picture.isNull() && picture.size() != drawn)
+    picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (mode != QIcon::Normal) {
     QStyleOption option;
     option.palette = QApplication::palette();
@@ -47,13 +83,15 @@ void TPngIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
   picture.setDevicePixelRatio(ratio);
-  painter->drawPixmap(rect, picture);
+  const QSize shown = (QSizeF(picture.size()) / ratio).toSize();
+  painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect), picture);
 }
 
-// Every picture is square and drawn at any size asked for.
+// Every picture is drawn at any size asked for, keeping its proportions.
 QSize TPngIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-  const int side = std::min(size.width(), size.height());
-  return {side, side};
+  const QSize natural = renderings_.front().size;
+  if (natural.isEmpty() || size.isEmpty()) return {};
+  return natural.scaled(size, Qt::KeepAspectRatio);
 }
 
 }  // namespace ostrogar

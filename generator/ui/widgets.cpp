@@ -40,7 +40,7 @@ void SetHelpContext(QObject* object, int contextNumber) {
 }
 
 QIcon Icon(const QString& name) {
-  return QIcon(new TPngIconEngine(name));
+  return QIcon(new TPngIconEngine(IconRenderings(name)));
 }
 
 QFrame* MakeRule() {

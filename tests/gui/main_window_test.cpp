@@ -332,6 +332,12 @@ void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
 
   QTest::mouseClick(fixture.Find<QCheckBox>("ZC"), Qt::LeftButton);
   QVERIFY(!DrawnRed(spells));
+
+  // The open list shows its longest entry whole, though the box is narrower.
+  picker->showPopup();
+  QVERIFY(picker->view()->width() >= picker->view()->sizeHintForColumn(0));
+  QVERIFY(picker->view()->width() > picker->width());
+  picker->hidePopup();
 }
 
 void TMainWindowTest::aRefusedManeuverCheckSnapsBack() {

@@ -1,6 +1,7 @@
 #include "generator/ui/sheet_box.h"
 
 #include <QTextCursor>
+#include <utility>
 
 #include "generator/ui/styled_document.h"
 
@@ -13,7 +14,13 @@ TSheetBox::TSheetBox(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setLineWrapMode(QTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setFont(SheetFont());
+}
+
+// Finding and loading the sheet's font waits until the box is first shown, as most starts never
+// open its page. The text written into it carries that font already.
+void TSheetBox::showEvent(QShowEvent* event) {
+  if (!std::exchange(fontSet_, true)) setFont(SheetFont());
+  QTextEdit::showEvent(event);
 }
 
 void TSheetBox::Show(const TStyledText& text) {

@@ -23,6 +23,12 @@ class TSheetBox final : public QTextEdit, public ISheetBox {
   void SetSelectionPointSize(int points) override;
   bool SelectionBold() const override;
   void SetSelectionBold(bool bold) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool fontSet_ = false;
 };
 
 }  // namespace ostrogar

@@ -1,6 +1,7 @@
 #include "generator/ui/widgets.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,9 @@ QPalette::ColorRole TextRoleOf(const QWidget* widget) {
 }
 
 void SetRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor* colour) {
+  // A widget that never had colours of its own shows the standard ones already; a new palette
+  // would still be sent through it and its children.
+  if (!colour && !widget->testAttribute(Qt::WA_SetPalette)) return;
   QPalette palette = widget->palette();
   const QPalette standard = QApplication::palette(widget);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -61,8 +65,11 @@ QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
   return box;
 }
 
+// Digits are all as wide, and a row of them is as wide as one times their number: measuring one
+// spares laying out a text for every box.
 void FitToCharacters(QLineEdit* box, int characters) {
-  const int text = box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0')));
+  const qreal digit = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char('0'));
+  const int text = qRound(digit * characters);
   const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
   // A line edit keeps a margin of two pixels beside its text, inside the frame.
   box->setFixedWidth(text + 2 * frame + 6);

@@ -55,9 +55,9 @@ void TPrintPageTest::showingThePageRendersTheSheetAndTheLayoutButtonsSwitchIt() 
   auto* box = fixture.Find<QTextEdit>("MPod");
   QVERIFY(box->isReadOnly());
   QCOMPARE(box->lineWrapMode(), QTextEdit::NoWrap);
-  QVERIFY(box->fontInfo().fixedPitch());
   fixture.Sheet().SetText(TTextField::Eimie, "Żegota");
   ShowPrintPage(fixture);
+  QVERIFY(box->fontInfo().fixedPitch());
   QVERIFY(
       box->toPlainText().startsWith(QStringLiteral("---------------------------------------\n")));
   QVERIFY(box->toPlainText().contains(QStringLiteral("\nŻegota \n")));

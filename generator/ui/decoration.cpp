@@ -23,7 +23,8 @@ void TDecoration::paintEvent(QPaintEvent*) {
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (rendered_.size() != pixels || rendered_.devicePixelRatio() != ratio) {
     const QSize picture = renderings_.front().size.scaled(pixels, Qt::KeepAspectRatio);
-    const QImage source = ReadPng(RenderingFor(renderings_, picture.width()).file);
+    const TRendering& rendering = RenderingFor(renderings_, picture.width());
+    const QImage source = rendering.read(rendering.file);
     rendered_ = QPixmap(pixels);
     rendered_.fill(Qt::transparent);
     QPainter painter(&rendered_);

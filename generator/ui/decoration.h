@@ -5,11 +5,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "generator/ui/png_icon_engine.h"
+#include "generator/ui/picture_engine.h"
 
 // A picture drawn at whatever size the layout gives it, centred and keeping its proportions, on
-// a transparent background. It comes as a PNG and a sharper NAME@2x.png; the one that fits is
-// scaled once per size, and then only copied.
+// a transparent background. It comes in raw pixels and twice as sharp (PictureRenderings); the
+// one that fits is scaled once per size, and then only copied.
 namespace ostrogar {
 
 class TDecoration final : public QWidget {

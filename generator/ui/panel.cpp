@@ -7,7 +7,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
-#include "generator/ui/png_icon_engine.h"
+#include "generator/ui/picture_engine.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -45,7 +45,7 @@ QToolButton* MakeRollButton(const TPageContext& context) {
 
 QPushButton* MakeBanner(const TPageContext& context) {
   auto* banner = new QPushButton;
-  banner->setIcon(QIcon(new TPngIconEngine(PictureRenderings(QStringLiteral(":/pictures/banner.png")))));
+  banner->setIcon(QIcon(new TPictureEngine(PictureRenderings(QStringLiteral(":/pictures/banner.rgba")))));
   banner->setIconSize(kBannerSize - QSize(8, 8));
   banner->setFixedSize(kBannerSize);
   banner->setCursor(Qt::PointingHandCursor);

@@ -188,7 +188,7 @@ QWidget* BuildSkillsPage(const TPageContext& context) {
     grid->addLayout(column.Build(kLowerBand[static_cast<std::size_t>(i)]), 2, 2 * i + 1,
                     Qt::AlignTop);
   }
-  grid->addWidget(new TDecoration(QStringLiteral(":/pictures/decoration.png")), 2, 7);
+  grid->addWidget(new TDecoration(QStringLiteral(":/pictures/decoration.rgba")), 2, 7);
   AddHiddenManeuverSpinner(page);
   SuppressHints(page);
   return page;

@@ -11,7 +11,7 @@
 
 #include "generator/ui/field_names.h"
 #include "generator/ui/help_topics.h"
-#include "generator/ui/png_icon_engine.h"
+#include "generator/ui/picture_engine.h"
 
 namespace ostrogar {
 namespace {
@@ -44,7 +44,7 @@ void SetHelpContext(QObject* object, int contextNumber) {
 }
 
 QIcon Icon(const QString& name) {
-  return QIcon(new TPngIconEngine(IconRenderings(name)));
+  return QIcon(new TPictureEngine(IconRenderings(name)));
 }
 
 QFrame* MakeRule() {

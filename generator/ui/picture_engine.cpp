@@ -1,4 +1,4 @@
-#include "generator/ui/png_icon_engine.h"
+#include "generator/ui/picture_engine.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <array>
+
+#include "generator/ui/raw_picture.h"
 
 namespace ostrogar {
 namespace {
@@ -34,19 +36,18 @@ TRenderings IconRenderings(const QString& name) {
   TRenderings renderings;
   renderings.reserve(kRenderedSizes.size());
   for (int side : kRenderedSizes) {
-    renderings.push_back({{side, side}, QStringLiteral(":/icons/%1/%2.png").arg(side).arg(name)});
+    renderings.push_back(
+        {{side, side}, QStringLiteral(":/icons/%1/%2.png").arg(side).arg(name), &ReadPng});
   }
   return renderings;
 }
 
 // Only the plain picture's header is read here.
 TRenderings PictureRenderings(const QString& plainFile) {
-  QImageReader reader(plainFile);
-  ReadAsPng(reader);
-  const QSize natural = reader.size();
+  const QSize natural = RawResourceSize(plainFile);
   QString sharpFile = plainFile;
-  sharpFile.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
-  return {{natural, plainFile}, {natural * 2, sharpFile}};
+  sharpFile.insert(sharpFile.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+  return {{natural, plainFile, &ReadRawResource}, {natural * 2, sharpFile, &ReadRawResource}};
 }
 
 const TRendering& RenderingFor(const TRenderings& renderings, int pixels) {
@@ -55,7 +56,7 @@ const TRendering& RenderingFor(const TRenderings& renderings, int pixels) {
   return found == renderings.end() ? renderings.back() : *found;
 }
 
-QPixmap TPngIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+QPixmap TPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
   const QSize drawn = actualSize(size, mode, state);
   if (drawn.isEmpty()) return {};
   const QString cacheKey = QStringLiteral("ostrogar-icon/%1/%2x%3/%4")
@@ -66,7 +67,7 @@ QPixmap TPngIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
   QPixmap picture;
   if (QPixmapCache::find(cacheKey, &picture)) return picture;
   const TRendering& rendering = RenderingFor(renderings_, drawn.width());
-  picture = QPixmap::fromImage(ReadPng(rendering.file));
+  picture = QPixmap::fromImage(rendering.read(rendering.file));
   if (!picture.isNull() && picture.size() != drawn)
     picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (mode != QIcon::Normal) {
@@ -78,7 +79,7 @@ QPixmap TPngIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
   return picture;
 }
 
-void TPngIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+void TPictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                            QIcon::State state) {
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
@@ -88,7 +89,7 @@ void TPngIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
 }
 
 // Every picture is drawn at any size asked for, keeping its proportions.
-QSize TPngIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+QSize TPictureEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
   const QSize natural = renderings_.front().size;
   if (natural.isEmpty() || size.isEmpty()) return {};
   return natural.scaled(size, Qt::KeepAspectRatio);

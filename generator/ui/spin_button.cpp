@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QTimerEvent>
+#include <iterator>
 
 namespace ostrogar {
 namespace {
@@ -46,10 +48,48 @@ QRect TSpinButton::ArrowRect(TArrow arrow) const {
   return {0, half, width(), height() - half};
 }
 
+// The window holds dozens of these buttons and nearly all of them look alike, while the style
+// takes a while over each of its pieces: every look is drawn once and then copied.
 void TSpinButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintArrow(painter, TArrow::Up);
-  PaintArrow(painter, TArrow::Down);
+  const qreal ratio = devicePixelRatioF();
+  const QString look = LookKey(ratio);
+  QPixmap face;
+  if (!QPixmapCache::find(look, &face)) {
+    face = QPixmap((QSizeF(size()) * ratio).toSize());
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    PaintArrow(painter, TArrow::Up);
+    PaintArrow(painter, TArrow::Down);
+    painter.end();
+    QPixmapCache::insert(look, face);
+  }
+  QPainter(this).drawPixmap(0, 0, face);
+}
+
+// Everything the drawing depends on, packed into a key of the pixmap cache: formatting the
+// numbers as text would cost more than drawing.
+QString TSpinButton::LookKey(qreal ratio) const {
+  QStyleOption widgetState;
+  widgetState.initFrom(this);
+  const auto state = static_cast<quint32>(widgetState.state);
+  const auto palette = static_cast<quint64>(this->palette().cacheKey());
+  const char16_t key[] = {
+      u'\x2195',  // marks the buttons' keys apart from the other users of the cache
+      static_cast<char16_t>(width()),
+      static_cast<char16_t>(height()),
+      static_cast<char16_t>(qRound(ratio * 100)),
+      static_cast<char16_t>(state),
+      static_cast<char16_t>(state >> 16),
+      static_cast<char16_t>(widgetState.direction),
+      static_cast<char16_t>(static_cast<int>(pressed_) * 4 + upEnabled_ * 2 + downEnabled_),
+      static_cast<char16_t>(palette),
+      static_cast<char16_t>(palette >> 16),
+      static_cast<char16_t>(palette >> 32),
+      static_cast<char16_t>(palette >> 48),
+  };
+  // Copied unit by unit: a conversion from UTF-16 would merge lone surrogates.
+  return QString(reinterpret_cast<const QChar*>(key), static_cast<qsizetype>(std::size(key)));
 }
 
 void TSpinButton::PaintArrow(QPainter& painter, TArrow arrow) {

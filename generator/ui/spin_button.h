@@ -37,6 +37,7 @@ class TSpinButton final : public QWidget {
   enum class TArrow { None, Up, Down };
 
   QRect ArrowRect(TArrow arrow) const;
+  QString LookKey(qreal ratio) const;
   void PaintArrow(QPainter& painter, TArrow arrow);
   void FinishPress();
   bool ArrowEnabled(TArrow arrow) const;

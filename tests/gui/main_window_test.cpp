@@ -170,6 +170,14 @@ void TMainWindowTest::theArrowsStopAtTheBoundsAndClickingOneFocusesTheValue() {
   // Bounds the model changes move the arrows too.
   fixture.Sheet().SetTraitMax(TTraitId::Kondycja, 3);
   QVERIFY(!spinner->UpEnabled());
+
+  // The arrows are drawn as they are now, not as they were when last drawn alike.
+  const QImage upDisabled = spinner->grab().toImage();
+  spinner->SetArrowsEnabled(true, true);
+  const QImage bothEnabled = spinner->grab().toImage();
+  QVERIFY(bothEnabled != upDisabled);
+  spinner->SetArrowsEnabled(false, true);
+  QCOMPARE(spinner->grab().toImage(), upDisabled);
 }
 
 // The menu "Edycja" names the action it would undo or redo; the shortcuts reach it.

@@ -42,9 +42,27 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+// Nearly every number line of a catalogue is a few plain digits, and a large catalogue holds
+// millions of them: those are read here at once. Nine digits always fit; anything else is read
+// as every number the program reads, which also says what is wrong with it.
+constexpr std::size_t kMostPlainDigits = 9;
+
+bool IsFewDigits(std::string_view line) {
+  return !line.empty() && line.size() <= kMostPlainDigits &&
+         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int32_t DigitsValue(std::string_view digits) {
+  std::int32_t value = 0;
+  for (char digit : digits)
+    value = value * 10 + (digit - '0');
+  return value;
+}
+
 // An empty number line is no number. ASCII needs no conversion before it is read.
 std::int32_t NextNumber(TCatalogueLines& lines) {
   const std::string_view line = lines.NextOrEmpty();
+  if (IsFewDigits(line)) return DigitsValue(line);
   return IsAscii(line) ? StrToInt(line) : StrToInt(otv::Cp1250ToUtf8(line));
 }
 
@@ -63,8 +81,8 @@ void ReadSection(TCatalogueLines& lines, std::vector<TManeuver>& section) {
   lines.NextOrEmpty();  // the title is not read
   const std::int32_t count = NextNumber(lines);
   if (count <= 0) return;
-  section.reserve(std::min(static_cast<std::size_t>(count),
-                           lines.BytesLeft() / kLeastBytesPerManeuver + 1));
+  section.reserve(
+      std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1));
   for (std::int32_t i = 0; i < count; ++i)
     section.push_back(ReadManeuver(lines));
 }

@@ -99,6 +99,28 @@ TEST(ManeuverCatalogue, CostsAndLevelsAtThe32BitLimitsAreRead) {
   EXPECT_EQ(ManeuverItemText(catalogue.lists[3][0]), "Nieosiagalny (2147483647/-2147483648)");
 }
 
+// Plain digits are read on a short path; every form must read as any number of the program does.
+TEST(ManeuverCatalogue, EveryFormOfNumberReadsAsTheProgramReadsNumbers) {
+  const struct {
+    const char* cost;
+    std::int32_t read;
+  } cases[] = {
+      {"0", 0},  {"007", 7}, {"123456789", 123456789}, {"1234567890", 1234567890}, {" 5", 5},
+      {"+5", 5}, {"-5", -5}, {"0000000000012", 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cost);
+    const std::string text = std::string("Walka\r\n1\r\nCios\r\n") + c.cost + "\r\n2\r\n";
+    const auto catalogue = ReadManeuverCatalogue(std::string_view(text));
+    ASSERT_EQ(catalogue.lists[0].size(), 1u);
+    EXPECT_EQ(catalogue.lists[0][0].Cost, c.read);
+    EXPECT_EQ(catalogue.lists[0][0].MinLevel, 2);
+  }
+  const auto broken = ReadManeuverCatalogue(std::string_view("Walka\r\n1\r\nCios\r\n5a\r\n2\r\n"));
+  ASSERT_TRUE(broken.error);
+  EXPECT_EQ(*broken.error, "'5a' nie jest poprawną wartością całkowitą");
+}
+
 // A stream that gives a few lines and then fails as a broken disk does.
 class TFailingInput : public std::streambuf {
  public:

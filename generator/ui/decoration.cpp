@@ -30,8 +30,7 @@ void TDecoration::paintEvent(QPaintEvent*) {
     QPainter painter(&rendered_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect area((pixels.width() - picture.width()) / 2,
-                     (pixels.height() - picture.height()) / 2, picture.width(),
-                     picture.height());
+                     (pixels.height() - picture.height()) / 2, picture.width(), picture.height());
     painter.drawImage(area, source);
     rendered_.setDevicePixelRatio(ratio);
   }

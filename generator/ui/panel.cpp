@@ -45,7 +45,8 @@ QToolButton* MakeRollButton(const TPageContext& context) {
 
 QPushButton* MakeBanner(const TPageContext& context) {
   auto* banner = new QPushButton;
-  banner->setIcon(QIcon(new TPictureEngine(PictureRenderings(QStringLiteral(":/pictures/banner.rgba")))));
+  banner->setIcon(
+      QIcon(new TPictureEngine(PictureRenderings(QStringLiteral(":/pictures/banner.rgba")))));
   banner->setIconSize(kBannerSize - QSize(8, 8));
   banner->setFixedSize(kBannerSize);
   banner->setCursor(Qt::PointingHandCursor);

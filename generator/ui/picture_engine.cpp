@@ -51,8 +51,9 @@ TRenderings PictureRenderings(const QString& plainFile) {
 }
 
 const TRendering& RenderingFor(const TRenderings& renderings, int pixels) {
-  const auto found = std::find_if(renderings.begin(), renderings.end(),
-                                  [pixels](const TRendering& r) { return r.size.width() >= pixels; });
+  const auto found =
+      std::find_if(renderings.begin(), renderings.end(),
+                   [pixels](const TRendering& r) { return r.size.width() >= pixels; });
   return found == renderings.end() ? renderings.back() : *found;
 }
 

@@ -13,7 +13,7 @@ namespace ostrogar {
 
 struct TRendering {
   QSize size;
-  QString file;                        // a resource path
+  QString file;                         // a resource path
   QImage (*read)(const QString& file);  // gives a null image where the file cannot be read
 };
 using TRenderings = std::vector<TRendering>;  // smallest first

@@ -30,7 +30,8 @@ namespace {
 QByteArray RawFile(quint32 width, quint32 height, const QByteArray& pixels) {
   QByteArray file("RGBA");
   for (quint32 number : {width, height})
-    for (int shift = 0; shift < 32; shift += 8) file.append(static_cast<char>(number >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      file.append(static_cast<char>(number >> shift));
   return file + pixels;
 }
 

@@ -66,9 +66,11 @@ std::int32_t NextNumber(TCatalogueLines& lines) {
   return IsAscii(line) ? StrToInt(line) : StrToInt(otv::Cp1250ToUtf8(line));
 }
 
+// ASCII reads the same in code page 1250 and in UTF-8: most names need no conversion.
 TManeuver ReadManeuver(TCatalogueLines& lines) {
   TManeuver maneuver;
-  maneuver.Name = otv::Cp1250ToUtf8(lines.NextOrEmpty().substr(0, kManeuverNameLength));
+  const std::string_view name = lines.NextOrEmpty().substr(0, kManeuverNameLength);
+  maneuver.Name = IsAscii(name) ? std::string(name) : otv::Cp1250ToUtf8(name);
   maneuver.Cost = NextNumber(lines);
   maneuver.MinLevel = NextNumber(lines);
   return maneuver;

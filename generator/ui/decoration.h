@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include "generator/ui/picture_engine.h"
-
 // A picture drawn at whatever size the layout gives it, centred and keeping its proportions, on
-// a transparent background. It comes in raw pixels and twice as sharp (PictureRenderings); the
-// one that fits is scaled once per size, and then only copied.
+// a transparent background. It comes in raw pixels and twice as sharp (PictureRenderings), and
+// is drawn by the picture engine, which scales the rendering that fits once per size.
 namespace ostrogar {
 
 class TDecoration final : public QWidget {
@@ -25,8 +23,8 @@ class TDecoration final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TRenderings renderings_;
-  QPixmap rendered_;  // at the widget's size and the screen's pixel ratio
+  QSize natural_;
+  QIcon picture_;
 };
 
 }  // namespace ostrogar

@@ -18,6 +18,13 @@ struct TStartupArguments {
   std::filesystem::path characterFile;  // the first command-line argument; empty when none
 };
 
+// How an operation enters the history: as an action of this name, joined to the newest one when
+// both belong to the same run.
+struct TRecording {
+  std::string actionName;
+  std::optional<TActionRun> run;
+};
+
 // What the components of the core share: the desktop's services, the frame of the main window,
 // the command line, the one error boundary and the character being edited.
 struct TAppContext {
@@ -28,6 +35,17 @@ struct TAppContext {
         arguments(std::move(startup)) {}
 
   std::filesystem::path ProgramFolder() const { return arguments.programPath.parent_path(); }
+
+  // Runs an operation of the window through the boundary, as an action of the history when it
+  // has a recording. This is the one place the window's commands and events pass.
+  template <typename Handler>
+  void Dispatch(const std::optional<TRecording>& recording, Handler&& handler) {
+    if (recording) {
+      Act(recording->actionName, std::forward<Handler>(handler), recording->run);
+    } else {
+      boundary.Run(std::forward<Handler>(handler));
+    }
+  }
 
   // Runs a handler that changes the character, through the boundary, and records it as one
   // action of the history when it changed anything. What a failing handler changed before it

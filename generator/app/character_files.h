@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "generator/app/app_context.h"
+#include "generator/app/exports.h"
 #include "generator/app/program_settings.h"
 
 namespace ostrogar {
@@ -13,7 +14,8 @@ namespace ostrogar {
 // broken leaves the character as it was and says why.
 class TCharacterFiles {
  public:
-  TCharacterFiles(TAppContext& app, TDialogFolders& folders) : app_(app), folders_(folders) {}
+  TCharacterFiles(TAppContext& app, TDialogFolders& folders, TExports& exports)
+      : app_(app), folders_(folders), exports_(exports) {}
 
   void BSaveClick();
   void BLoadClick();
@@ -21,13 +23,11 @@ class TCharacterFiles {
   void LoadDropped(const std::filesystem::path& path);
 
  private:
-  std::filesystem::path ProposeSaveName();
-  void Save();
-  void Load();
   void LoadFile(const std::filesystem::path& path);
 
   TAppContext& app_;
   TDialogFolders& folders_;
+  TExports& exports_;
   std::filesystem::path loadName_ = "postacie.otv";  // what the open dialog proposes
 };
 

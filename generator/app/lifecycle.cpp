@@ -37,7 +37,7 @@ void TLifecycle::RunStartActions() {
   if (!app_.arguments.characterFile.empty()) {
     files_.LoadAtStartup(app_.arguments.characterFile);
   } else if (options.pok) {
-    shell_.BitBtn1Click();
+    runCommand_(TCommand::BitBtn1Click);
   }
 }
 

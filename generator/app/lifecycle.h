@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "generator/app/app_context.h"
 #include "generator/app/character_files.h"
+#include "generator/app/commands.h"
 #include "generator/app/program_settings.h"
-#include "generator/app/shell_commands.h"
 #include "generator/app/updater.h"
 
 namespace ostrogar {
@@ -12,9 +15,14 @@ namespace ostrogar {
 // showing, the close question and the close step.
 class TLifecycle {
  public:
+  // `runCommand` runs a command as the window does: the start may offer the race dialog.
   TLifecycle(TAppContext& app, TProgramSettings& settings, TUpdater& updater,
-             TCharacterFiles& files, TShellCommands& shell)
-      : app_(app), settings_(settings), updater_(updater), files_(files), shell_(shell) {}
+             TCharacterFiles& files, std::function<void(TCommand)> runCommand)
+      : app_(app),
+        settings_(settings),
+        updater_(updater),
+        files_(files),
+        runCommand_(std::move(runCommand)) {}
 
   void FormCreate();
   void FormShow();
@@ -29,7 +37,7 @@ class TLifecycle {
   TProgramSettings& settings_;
   TUpdater& updater_;
   TCharacterFiles& files_;
-  TShellCommands& shell_;
+  std::function<void(TCommand)> runCommand_;
 };
 
 }  // namespace ostrogar

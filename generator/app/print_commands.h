@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/app/app_context.h"
-#include "generator/app/program_settings.h"
+#include "generator/app/exports.h"
 #include "generator/platform/sheet_box.h"
 #include "generator/sheet/sheet_lines.h"
 
@@ -11,7 +11,7 @@ namespace ostrogar {
 // append, save and copy the sheet as the box holds it, or change its look in the box.
 class TPrintCommands {
  public:
-  TPrintCommands(TAppContext& app, TDialogFolders& folders) : app_(app), folders_(folders) {}
+  TPrintCommands(TAppContext& app, TExports& exports) : app_(app), exports_(exports) {}
 
   // The window hands over the box once it has built the page; until then the commands do
   // nothing.
@@ -41,7 +41,7 @@ class TPrintCommands {
   void ResizeAll(int delta);
 
   TAppContext& app_;
-  TDialogFolders& folders_;
+  TExports& exports_;
   ISheetBox* box_ = nullptr;
 };
 

@@ -13,9 +13,9 @@ void TProgramSettings::ReadOptions() {
 
 void TProgramSettings::RestoreFoldersAndLayout() {
   ISettingsStore& settings = app_.services.settings;
-  folders_ = {
-      ReadSetting(settings, TSettingKey::zapotv), ReadSetting(settings, TSettingKey::zaptxt),
-      ReadSetting(settings, TSettingKey::zaprtf), ReadSetting(settings, TSettingKey::wczyotv)};
+  for (const TSettingKeyInfo& info : kSettingKeys) {
+    if (info.dialogFolder) folders_.Set(info.key, ReadSetting(settings, info.key));
+  }
   app_.sheet.SetChecked(TCheckField::RBKar, ReadOption(settings, TSettingKey::karta));
 }
 
@@ -25,24 +25,21 @@ void TProgramSettings::Store(int updateDay) {
   ISettingsStore& settings = app_.services.settings;
   WriteSetting(settings, TSettingKey::x, IntToStr(app_.frame.Left()));
   WriteSetting(settings, TSettingKey::y, IntToStr(app_.frame.Top()));
-  WriteSetting(settings, TSettingKey::zapotv, folders_.zapotv);
-  WriteSetting(settings, TSettingKey::zaptxt, folders_.zaptxt);
-  WriteSetting(settings, TSettingKey::zaprtf, folders_.zaprtf);
-  WriteSetting(settings, TSettingKey::wczyotv, folders_.wczyotv);
+  for (const TSettingKeyInfo& info : kSettingKeys) {
+    if (info.dialogFolder) WriteSetting(settings, info.key, folders_.Of(info.key));
+  }
   WriteSetting(settings, TSettingKey::dzien, IntToStr(updateDay));
   WriteSetting(settings, TSettingKey::karta, OptionText(app_.sheet.IsChecked(TCheckField::RBKar)));
   Flush();
 }
 
 void TProgramSettings::Ustawienia1Click() {
-  app_.boundary.Run([&] {
-    if (app_.services.dialogs.ShowSettingsDialog(dialog_) != TModalResult::Ok) return;
-    ISettingsStore& settings = app_.services.settings;
-    WriteSetting(settings, TSettingKey::zap, OptionText(dialog_.zap));
-    WriteSetting(settings, TSettingKey::pok, OptionText(dialog_.pok));
-    WriteSetting(settings, TSettingKey::akt, OptionText(dialog_.akt));
-    Flush();
-  });
+  if (app_.services.dialogs.ShowSettingsDialog(dialog_) != TModalResult::Ok) return;
+  ISettingsStore& settings = app_.services.settings;
+  WriteSetting(settings, TSettingKey::zap, OptionText(dialog_.zap));
+  WriteSetting(settings, TSettingKey::pok, OptionText(dialog_.pok));
+  WriteSetting(settings, TSettingKey::akt, OptionText(dialog_.akt));
+  Flush();
 }
 
 void TProgramSettings::Flush() {

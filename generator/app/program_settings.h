@@ -1,17 +1,22 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "generator/app/app_context.h"
+#include "generator/app/setting_keys.h"
 
 namespace ostrogar {
 
-// Folders the four file dialogs open in, as the settings remember them.
-struct TDialogFolders {
-  std::string zapotv;
-  std::string zaptxt;
-  std::string zaprtf;
-  std::string wczyotv;
+// The folders the file dialogs open in, each under the setting that remembers it.
+class TDialogFolders {
+ public:
+  const std::string& Of(TSettingKey key) const { return folders_[IndexOf(key)]; }
+  void Set(TSettingKey key, std::string folder) { folders_[IndexOf(key)] = std::move(folder); }
+
+ private:
+  std::array<std::string, kSettingKeys.size()> folders_;
 };
 
 // The program's settings between runs: the three options of the settings dialog, the folders

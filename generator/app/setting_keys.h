@@ -29,6 +29,7 @@ struct TSettingKeyInfo {
   TSettingKey key;
   std::string_view name;
   std::string_view defaultValue;
+  bool dialogFolder = false;  // the folder a file dialog opens in
 };
 
 inline constexpr std::array kSettingKeys = {
@@ -37,10 +38,10 @@ inline constexpr std::array kSettingKeys = {
     TSettingKeyInfo{TSettingKey::akt, "akt", "1"},
     TSettingKeyInfo{TSettingKey::x, "x", "-1"},
     TSettingKeyInfo{TSettingKey::y, "y", "-1"},
-    TSettingKeyInfo{TSettingKey::zapotv, "zapotv", ""},
-    TSettingKeyInfo{TSettingKey::zaptxt, "zaptxt", ""},
-    TSettingKeyInfo{TSettingKey::zaprtf, "zaprtf", ""},
-    TSettingKeyInfo{TSettingKey::wczyotv, "wczyotv", ""},
+    TSettingKeyInfo{TSettingKey::zapotv, "zapotv", "", true},
+    TSettingKeyInfo{TSettingKey::zaptxt, "zaptxt", "", true},
+    TSettingKeyInfo{TSettingKey::zaprtf, "zaprtf", "", true},
+    TSettingKeyInfo{TSettingKey::wczyotv, "wczyotv", "", true},
     TSettingKeyInfo{TSettingKey::karta, "karta", "0"},
     TSettingKeyInfo{TSettingKey::dzien, "dzien", "0"},
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "generator/app/action_names.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/random_roll.h"
@@ -10,18 +9,16 @@
 namespace ostrogar {
 
 void TShellCommands::BitBtn1Click() {
-  app_.Act(kRaceActionName, [&] {
-    if (app_.services.dialogs.ShowRaceDialog(raceDialog_) != TModalResult::Ok) return;
-    ResetCharacter(app_.sheet, raceDialog_);
-  });
+  if (app_.services.dialogs.ShowRaceDialog(raceDialog_) != TModalResult::Ok) return;
+  ResetCharacter(app_.sheet, raceDialog_);
 }
 
 void TShellCommands::BLosujCechyClick() {
-  app_.Act(kRollActionName, [&] { ostrogar::BLosujCechyClick(app_.sheet, app_.services.random); });
+  ostrogar::BLosujCechyClick(app_.sheet, app_.services.random);
 }
 
 void TShellCommands::BoprogClick() {
-  app_.boundary.Run([&] { app_.services.dialogs.ShowAboutDialog(); });
+  app_.services.dialogs.ShowAboutDialog();
 }
 
 void TShellCommands::BitBtn5Click() {
@@ -29,15 +26,15 @@ void TShellCommands::BitBtn5Click() {
 }
 
 void TShellCommands::Wyjcie1Click() {
-  app_.boundary.Run([&] { app_.frame.RequestClose(); });
+  app_.frame.RequestClose();
 }
 
 void TShellCommands::Pomoc2Click() {
-  app_.boundary.Run([&] { app_.services.help.ShowContents(); });
+  app_.services.help.ShowContents();
 }
 
 void TShellCommands::HelpRequested(int contextNumber) {
-  app_.boundary.Run([&] { app_.services.help.ShowTopic(contextNumber); });
+  app_.services.help.ShowTopic(contextNumber);
 }
 
 void TShellCommands::Label6Click() {
@@ -53,7 +50,7 @@ void TShellCommands::Label9Click() {
 }
 
 void TShellCommands::OpenAddress(std::string_view address) {
-  app_.boundary.Run([&] { app_.services.urls.Open(std::string(address)); });
+  app_.services.urls.Open(std::string(address));
 }
 
 }  // namespace ostrogar

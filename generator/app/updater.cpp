@@ -28,11 +28,9 @@ void TUpdater::RunDailyCheck() {
 }
 
 void TUpdater::BitBtn6Click1() {
-  app_.boundary.Run([&] {
-    const bool started = Start(kUpdaterTestArgument);
-    app_.services.messages.ShowInformation(
-        std::string(started ? kUpdaterStarted : kUpdaterNotStarted));
-  });
+  const bool started = Start(kUpdaterTestArgument);
+  app_.services.messages.ShowInformation(
+      std::string(started ? kUpdaterStarted : kUpdaterNotStarted));
 }
 
 void TUpdater::StartAtClose() {

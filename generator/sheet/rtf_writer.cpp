@@ -1,10 +1,6 @@
 #include "generator/sheet/rtf_writer.h"
 
-#include <cerrno>
-#include <sstream>
-
 #include "common/cp1250.h"
-#include "common/user_error.h"
 
 namespace ostrogar {
 namespace {
@@ -99,13 +95,6 @@ std::string RtfDocument(const TStyledText& text) {
   }
   out += "}\r\n";
   return out;
-}
-
-void WriteRtf(std::ostream& out, const TStyledText& text) {
-  const std::string document = RtfDocument(text);
-  out.write(document.data(), static_cast<std::streamsize>(document.size()));
-  out.flush();
-  if (!out) throw otv::TFileError(EIO, {});
 }
 
 }  // namespace ostrogar

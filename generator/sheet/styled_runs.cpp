@@ -26,4 +26,14 @@ TSheetLines PlainSheet(const TStyledText& text) {
   return lines;
 }
 
+bool AllBold(const TStyledText& text) {
+  bool bold = false;
+  for (const TStyledLine& line : text)
+    for (const TStyledRun& run : line) {
+      if (!run.bold) return false;
+      bold = true;
+    }
+  return bold;
+}
+
 }  // namespace ostrogar

@@ -14,6 +14,10 @@ namespace ostrogar {
 // line has no runs.
 TStyledText StyledSheet(const TSheetLines& lines, int baseSize = kNormalPointSize);
 
+// Whether formatted text counts as bold, as the bold command of the print page asks: it has a run,
+// and every run is bold.
+bool AllBold(const TStyledText& text);
+
 // The text of formatted lines without their formatting.
 TSheetLines PlainSheet(const TStyledText& text);
 

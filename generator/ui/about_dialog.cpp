@@ -13,11 +13,11 @@ otv::TAboutBoxContent ContentFor(TGenerator& generator) {
   content.version = QStringLiteral("Wersja: 2.5");
   content.author = FromUtf8(kAuthorName);
   content.mail = {"Label6", FromUtf8(kAuthorMail), QString(),
-                  [&generator] { generator.Label6Click(); }};
+                  [&generator] { generator.Run(TCommand::Label6Click); }};
   content.programSite = {"Label10", FromUtf8(kProgramSiteCaption), FromUtf8(kProgramSite),
-                         [&generator] { generator.Label10Click(); }};
+                         [&generator] { generator.Run(TCommand::Label10Click); }};
   content.gameSite = {"Label9", FromUtf8(kGameSiteCaption), FromUtf8(kGameSite),
-                      [&generator] { generator.Label9Click(); }};
+                      [&generator] { generator.Run(TCommand::Label9Click); }};
   content.memoHtml = QStringLiteral(
       "<p align=center>Generator postaci<br>do gry fabularnej<br><b>Ostrogar: Tarvenia</b></p>"
       "<p align=center>Pomaga stworzyć bohatera<br>zgodnie z zasadami gry.</p>"

@@ -46,10 +46,10 @@ QLineEdit* MakeTextEdit(const TPageContext& context, TTextField field) {
   edit->setObjectName(ObjectName(field));
   edit->setValidator(new otv::TCp1250Validator(edit));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&context, field](const QString& text) {
-    context.Handle(field, [&](TGenerator& core) { core.EditText(field, ToUtf8(text)); });
+    context.Handle(field, TEditText{field, ToUtf8(text)});
   });
   QObject::connect(edit, &QLineEdit::editingFinished, edit,
-                   [&context] { context.generator.EditingLeft(); });
+                   [&context] { context.generator.Run(TEditingLeft{}); });
   context.view.Bind(field, edit);
   return edit;
 }
@@ -71,11 +71,10 @@ TMemoEdit* MakeMemo(const TPageContext& context, TLinesField field) {
   auto* memo = new TMemoEdit;
   memo->setObjectName(ObjectName(field));
   QObject::connect(memo, &TMemoEdit::textChanged, memo, [&context, field, memo] {
-    context.Handle(field,
-                   [&](TGenerator& core) { core.EditLines(field, LinesOf(memo->toPlainText())); });
+    context.Handle(field, TEditLines{field, LinesOf(memo->toPlainText())});
   });
   QObject::connect(memo, &TMemoEdit::focusLeft, memo,
-                   [&context] { context.generator.EditingLeft(); });
+                   [&context] { context.generator.Run(TEditingLeft{}); });
   context.view.Bind(field, memo);
   return memo;
 }

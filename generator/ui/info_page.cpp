@@ -36,7 +36,7 @@ QCheckBox* MakeIncludeNotes(const TPageContext& context) {
   include->setObjectName(ObjectName(TCheckField::CDolacz));
   include->setToolTip(QStringLiteral("Pozwala dołączyć lub nie pola Info do wydruku"));
   QObject::connect(include, &QCheckBox::clicked, include, [&context](bool checked) {
-    context.Handle(TCheckField::CDolacz, [&](TGenerator& core) { core.CDolaczClick(checked); });
+    context.Handle(TCheckField::CDolacz, TClickCheck{TCheckField::CDolacz, checked});
   });
   context.view.Bind(TCheckField::CDolacz, include);
   return include;
@@ -49,7 +49,7 @@ QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider) {
   bar->setPageStep(1);
   bar->setToolTip(QStringLiteral("Suwaki ustawiania osobowości"));
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [&context, slider](int position) {
-    context.Handle(slider, [&](TGenerator& core) { core.MoveSlider(slider, position); });
+    context.Handle(slider, TMoveSlider{slider, position});
   });
   context.view.Bind(slider, bar);
   return bar;

@@ -32,8 +32,7 @@ struct TPowerColumn {
 void RemoveSelected(const TPageContext& context, TPowerKind kind, QListWidget* list) {
   std::optional<std::size_t> selected;
   if (!list->selectedItems().isEmpty()) selected = static_cast<std::size_t>(list->currentRow());
-  context.Handle(PowerList(kind).known,
-                 [&](TGenerator& core) { core.RemovePower(kind, selected); });
+  context.Handle(PowerList(kind).known, TRemovePower{kind, selected});
 }
 
 class TDeleteKey final : public QObject {
@@ -107,10 +106,10 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
   const TTextField field = powers.picker;
   QObject::connect(
       picker, &QComboBox::editTextChanged, picker, [&context, field](const QString& text) {
-        context.Handle(field, [&](TGenerator& core) { core.EditText(field, ToUtf8(text)); });
+        context.Handle(field, TEditText{field, ToUtf8(text)});
       });
   QObject::connect(picker->lineEdit(), &QLineEdit::returnPressed, picker, [&context, kind, field] {
-    context.Handle(field, [&](TGenerator& core) { core.AddPower(kind); });
+    context.Handle(field, TAddPower{kind});
   });
   context.view.Bind(field, picker);
   return picker;
@@ -131,7 +130,7 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   const TPowerKind kind = column.kind;
   const TTextField field = PowerList(kind).picker;
   QObject::connect(add, &QPushButton::clicked, add, [&context, kind, field] {
-    context.Handle(field, [&](TGenerator& core) { core.AddPower(kind); });
+    context.Handle(field, TAddPower{kind});
   });
   QObject::connect(remove, &QPushButton::clicked, remove,
                    [&context, kind, known] { RemoveSelected(context, kind, known); });
@@ -156,7 +155,7 @@ QCheckBox* MakeCountSpells(const TPageContext& context) {
   count->setObjectName(ObjectName(TCheckField::ZC));
   count->setToolTip(QStringLiteral("Czy ilość czaró ma być zależna od wartości Magii"));
   QObject::connect(count, &QCheckBox::clicked, count, [&context](bool checked) {
-    context.Handle(TCheckField::ZC, [&](TGenerator& core) { core.ZCClick(checked); });
+    context.Handle(TCheckField::ZC, TClickCheck{TCheckField::ZC, checked});
   });
   context.view.Bind(TCheckField::ZC, count);
   return count;

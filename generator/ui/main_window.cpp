@@ -40,8 +40,8 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   view_.ShowAll();
   generator_.Sheet().SetObserver(this);
   generator_.FormCreate();
-  new TContextHelp(this, [this](int number) { generator_.HelpRequested(number); });
-  new TCharacterFileDrop(this, [this](const auto& file) { generator_.FileDropped(file); });
+  new TContextHelp(this, [this](int number) { generator_.Run(TRequestHelp{number}); });
+  new TCharacterFileDrop(this, [this](const auto& file) { generator_.Run(TDropFile{file}); });
   resize(kDesignSize);
 }
 
@@ -82,7 +82,7 @@ QTabWidget* Tostrog1::BuildLeftPages() {
   }
   view_.BindPages(pages_);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index >= 0) generator_.PageShown(static_cast<TPage>(index));
+    if (index >= 0) generator_.Run(TShowPage{static_cast<TPage>(index)});
   });
   return pages_;
 }

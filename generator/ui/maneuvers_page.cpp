@@ -21,9 +21,8 @@ TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId l
       QStringLiteral("Nazwa Manweru [minimalny poziom umiejętności/podstawowy wydatek PW]"));
   QObject::connect(checkList, &TManeuverCheckList::checkToggled, checkList,
                    [&context, list](int item, bool checked) {
-                     context.Handle(list, [&](TGenerator& core) {
-                       core.ManeuverClickCheck(list, static_cast<std::size_t>(item), checked);
-                     });
+                     context.Handle(
+                         list, TCheckManeuver{list, static_cast<std::size_t>(item), checked});
                    });
   context.view.Bind(list, checkList);
   return checkList;

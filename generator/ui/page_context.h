@@ -11,11 +11,11 @@ struct TPageContext {
   TGenerator& generator;
   TSheetView& view;
 
-  // A widget event runs one operation of the core; then the widget shows the model again, so a
-  // change the core did not take snaps back.
-  template <typename Field, typename Operation>
-  void Handle(Field field, Operation&& operation) const {
-    operation(generator);
+  // A widget event runs in the core; then the widget shows the model again, so a change the
+  // core did not take snaps back.
+  template <typename Field>
+  void Handle(Field field, const TWindowEvent& event) const {
+    generator.Run(event);
     view.Show(field);
   }
 };

@@ -1,6 +1,6 @@
 #include "generator/ui/qt_help_viewer.h"
 
-#include "generator/ui/help_topics.h"
+#include "generator/app/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

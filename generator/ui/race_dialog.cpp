@@ -12,7 +12,7 @@
 
 #include "desktop/cp1250_validator.h"
 #include "generator/rules/race_templates.h"
-#include "generator/ui/help_topics.h"
+#include "generator/app/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/help_topics.h"
+#include "generator/app/help_topics.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

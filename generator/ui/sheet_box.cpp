@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <utility>
 
+#include "generator/sheet/styled_runs.h"
 #include "generator/ui/styled_document.h"
 
 namespace ostrogar {
@@ -59,13 +60,7 @@ void TSheetBox::SetSelectionPointSize(int points) {
 }
 
 bool TSheetBox::SelectionBold() const {
-  bool bold = false;
-  for (const TStyledLine& line : Selection())
-    for (const TStyledRun& run : line) {
-      if (!run.bold) return false;
-      bold = true;
-    }
-  return bold;
+  return AllBold(Selection());
 }
 
 void TSheetBox::SetSelectionBold(bool bold) {

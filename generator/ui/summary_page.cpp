@@ -8,7 +8,7 @@
 
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
-#include "generator/ui/help_topics.h"
+#include "generator/app/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
@@ -118,8 +118,7 @@ class TFocusLeft final : public QObject {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     const bool checked = static_cast<QCheckBox*>(watched)->isChecked();
-    context_.Handle(TCheckField::CProfesja,
-                    [&](TGenerator& core) { core.CProfesjaClick(checked); });
+    context_.Handle(TCheckField::CProfesja, TClickCheck{TCheckField::CProfesja, checked});
     return false;
   }
 
@@ -132,7 +131,7 @@ QCheckBox* MakeProfessionBox(const TPageContext& context) {
   box->setObjectName(ObjectName(TCheckField::CProfesja));
   box->setToolTip(QStringLiteral("Pole włączające wydruk profesji.archetypu"));
   QObject::connect(box, &QCheckBox::clicked, box, [&context](bool checked) {
-    context.Handle(TCheckField::CProfesja, [&](TGenerator& core) { core.CProfesjaClick(checked); });
+    context.Handle(TCheckField::CProfesja, TClickCheck{TCheckField::CProfesja, checked});
   });
   new TFocusLeft(context, box);
   context.view.Bind(TCheckField::CProfesja, box);

@@ -27,7 +27,7 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
           [this] { value_->setFocus(Qt::MouseFocusReason); });
   connect(spinner_, &TSpinButton::stepRequested, this, &TTraitRow::Step);
   connect(spinner_, &TSpinButton::released, this, [this] {
-    context_.Handle(trait_, [this](TGenerator& core) { core.ReleaseSpinner(trait_); });
+    context_.Handle(trait_, TReleaseSpinner{trait_});
   });
 }
 
@@ -36,15 +36,15 @@ void TTraitRow::AttachSlotEdit(QLineEdit* edit) {
   slotEdit_->setObjectName(FromUtf8(TraitInfo(trait_).slotEdit));
   slotEdit_->setValidator(new otv::TCp1250Validator(slotEdit_));
   connect(slotEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    context_.Handle(trait_, [&](TGenerator& core) { core.EditSlotName(trait_, ToUtf8(text)); });
+    context_.Handle(trait_, TEditSlotName{trait_, ToUtf8(text)});
   });
   connect(slotEdit_, &QLineEdit::editingFinished, this,
-          [this] { context_.generator.EditingLeft(); });
+          [this] { context_.generator.Run(TEditingLeft{}); });
 }
 
 void TTraitRow::Step(bool up) {
   const auto direction = up ? TStepDirection::StepUp : TStepDirection::StepDown;
-  context_.Handle(trait_, [&](TGenerator& core) { core.StepTrait(trait_, direction); });
+  context_.Handle(trait_, TStepTrait{trait_, direction});
 }
 
 void TTraitRow::Show(const TCharacterSheet& sheet) {
@@ -66,7 +66,7 @@ bool TTraitRow::eventFilter(QObject* watched, QEvent* event) {
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
   const auto direction = key == Qt::Key_Up ? TStepDirection::StepUp : TStepDirection::StepDown;
-  context_.Handle(trait_, [&](TGenerator& core) { core.StepByKey(trait_, direction); });
+  context_.Handle(trait_, TStepByKey{trait_, direction});
   return true;
 }
 

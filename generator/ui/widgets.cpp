@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "generator/ui/field_names.h"
-#include "generator/ui/help_topics.h"
+#include "generator/app/help_topics.h"
 #include "generator/ui/picture_engine.h"
 
 namespace ostrogar {

@@ -64,7 +64,7 @@ class CharacterFilesTest : public ::testing::Test {
 TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
   const fs::path target = folder / "Anonim-Czysta postać.otv";
   fakes.files.answers = {target};
-  app->BSaveClick();
+  app->Run(TCommand::BSaveClick);
   ASSERT_EQ(fakes.files.requests.size(), 1U);
   const TFileDialogRequest& request = fakes.files.requests[0];
   EXPECT_EQ(request.filterDescription, "Pliki programu (*.otv)");
@@ -75,39 +75,40 @@ TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
   EXPECT_FALSE(request.mustExist);
   EXPECT_EQ(otv::ReadWholeFile(target), otv::ReadWholeFile(kCharacters / "blank_2_0.otv"));
   EXPECT_THAT(fakes.messages.shown, IsEmpty());
-  EXPECT_EQ(app->DialogFolders().zapotv, folder.string());
+  EXPECT_EQ(app->DialogFolders().Of(TSettingKey::zapotv), folder.string());
 
   // The next save opens where the last one went; a slash in the name becomes "_".
   Sheet().SetText(F::Eimie, "Ala/Ola");
-  app->ZapiszPosta1Click();
+  app->Run(TCommand::BSaveClick);
   ASSERT_EQ(fakes.files.requests.size(), 2U);
   EXPECT_EQ(fakes.files.requests[1].folder, folder);
   EXPECT_EQ(fakes.files.requests[1].proposedName, "Ala_Ola-Czysta postać.otv");
-  EXPECT_EQ(app->DialogFolders().zapotv, "");  // cancelled: the dialog holds a bare name
+  EXPECT_EQ(app->DialogFolders().Of(TSettingKey::zapotv),
+            "");  // cancelled: the dialog holds a bare name
 }
 
 TEST_F(CharacterFilesTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
   fakes.files.answers = {folder / "missing folder" / "postac.otv"};
-  app->BSaveClick();
+  app->Run(TCommand::BSaveClick);
   EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik nie odnaleziony"));
 
   Sheet().SetText(F::EMan1, "abc");
   fakes.files.answers = {folder / "postac.otv"};
-  app->BSaveClick();
+  app->Run(TCommand::BSaveClick);
   EXPECT_EQ(fakes.messages.shown.back(), "'abc' nie jest poprawną wartością całkowitą");
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(CharacterFilesTest, LoadSwitchesToTheFirstPageThenAsksForAnExistingFile) {
-  app->BSaveClick();  // cancelled
+  app->Run(TCommand::BSaveClick);  // cancelled
   fakes.files.answers = {folder / "x.otv"};
-  app->BSaveClick();
-  ASSERT_EQ(app->DialogFolders().zapotv, folder.string());
+  app->Run(TCommand::BSaveClick);
+  ASSERT_EQ(app->DialogFolders().Of(TSettingKey::zapotv), folder.string());
   fakes.log.Clear();
   fakes.files.requests.clear();
 
   fakes.files.answers = {kCharacters / "rich_2_0.otv"};
-  app->WczytajPosta1Click();
+  app->Run(TCommand::BLoadClick);
   EXPECT_THAT(fakes.log.Entries(), ElementsAre("page 0", "open dialog postacie.otv",
                                                ::testing::StartsWith("message Niektóre")));
   const TFileDialogRequest& request = fakes.files.requests.at(0);
@@ -119,23 +120,23 @@ TEST_F(CharacterFilesTest, LoadSwitchesToTheFirstPageThenAsksForAnExistingFile) 
   // No maneuver list exists without a catalogue: every ticked one is surplus, said once.
   EXPECT_THAT(fakes.messages.shown, ElementsAre("Niektóre manewry nie zostały zaimportowane,\n"
                                                 "nie pojawią się więc w ich spisie."));
-  EXPECT_EQ(app->DialogFolders().wczyotv, kCharacters.string());
-  EXPECT_EQ(app->DialogFolders().zapotv, "");
+  EXPECT_EQ(app->DialogFolders().Of(TSettingKey::wczyotv), kCharacters.string());
+  EXPECT_EQ(app->DialogFolders().Of(TSettingKey::zapotv), "");
 
   fakes.files.answers = {};
-  app->BLoadClick();
+  app->Run(TCommand::BLoadClick);
   EXPECT_EQ(fakes.files.requests.at(1).folder, kCharacters);
   EXPECT_EQ(fakes.files.requests.at(1).proposedName, "rich_2_0.otv");
 }
 
 TEST_F(CharacterFilesTest, AFileThatCannotBeLoadedLeavesTheCharacterAndSaysWhy) {
   Sheet().SetText(F::Eimie, "Borgil");
-  app->BitBtn1Click();
+  app->Run(TCommand::BitBtn1Click);
   const auto before = testing::Snapshot(Sheet());
   fakes.files.answers = {kCharacters / "broken_abc_on_value_line.otv",
                          kCharacters / "no_such_file.otv"};
-  app->BLoadClick();
-  app->BLoadClick();
+  app->Run(TCommand::BLoadClick);
+  app->Run(TCommand::BLoadClick);
   EXPECT_THAT(fakes.messages.shown,
               ElementsAre("'abc' nie jest poprawną wartością całkowitą", "Plik nie odnaleziony"));
   EXPECT_EQ(testing::Snapshot(Sheet()), before);
@@ -143,13 +144,13 @@ TEST_F(CharacterFilesTest, AFileThatCannotBeLoadedLeavesTheCharacterAndSaysWhy) 
 
 TEST_F(CharacterFilesTest, ACancelledLoadChangesNothing) {
   const auto before = testing::Snapshot(Sheet());
-  app->BLoadClick();
+  app->Run(TCommand::BLoadClick);
   EXPECT_EQ(testing::Snapshot(Sheet()), before);
   EXPECT_THAT(fakes.messages.shown, IsEmpty());
 }
 
 TEST_F(CharacterFilesTest, AFileDroppedOnTheWindowLoadsAfterThePageSwitch) {
-  app->FileDropped(kCharacters / "rich_1_3_ends_310.otv");
+  app->Run(TDropFile{kCharacters / "rich_1_3_ends_310.otv"});
   EXPECT_THAT(fakes.log.Entries(), ElementsAre("page 0"));
   EXPECT_EQ(Sheet().Text(F::Eimie), "Żółwik Ąę");
   EXPECT_THAT(fakes.messages.shown, IsEmpty());

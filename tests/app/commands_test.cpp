@@ -31,15 +31,15 @@ class CommandsTest : public ::testing::Test {
 };
 
 TEST_F(CommandsTest, OkInTheRaceDialogResetsTheSheetAndCancelLeavesIt) {
-  app.StepTrait(T::Kondycja, TStepDirection::StepUp);
+  app.Run(TStepTrait{T::Kondycja, TStepDirection::StepUp});
   ChooseRace(5, false, TModalResult::Cancel);
-  app.NowaPosta1Click();
+  app.Run(TCommand::BitBtn1Click);
   EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 2);
   EXPECT_EQ(app.Sheet().Text(F::ERasa), "Czysta postać");
   EXPECT_EQ(app.RaceDialogState().itemIndex, 5);  // the dialog keeps the choice
 
   ChooseRace(5, false, TModalResult::Ok);
-  app.BitBtn1Click();
+  app.Run(TCommand::BitBtn1Click);
   EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 3);
   EXPECT_EQ(app.Sheet().TraitMax(T::Plywanie), 4);
   EXPECT_EQ(app.Sheet().Text(F::ERasa), "Krasnolud");
@@ -48,10 +48,10 @@ TEST_F(CommandsTest, OkInTheRaceDialogResetsTheSheetAndCancelLeavesIt) {
 }
 
 TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
-  app.Oprogramie1Click();
-  app.BoprogClick();
-  app.Aktualizuj1Click();
-  app.BitBtn6Click1();
+  app.Run(TCommand::BoprogClick);
+  app.Run(TCommand::BoprogClick);
+  app.Run(TCommand::BitBtn6Click1);
+  app.Run(TCommand::BitBtn6Click1);
   const std::string updater = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
   const std::string started =
       "message Program aktualizujący został uruchomiony\n"
@@ -62,30 +62,30 @@ TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
 
 TEST_F(CommandsTest, AnUpdaterThatCannotStartIsReportedAsSuch) {
   fakes.programs.startSucceeds = false;
-  app.BitBtn6Click1();
+  app.Run(TCommand::BitBtn6Click1);
   EXPECT_THAT(fakes.messages.shown,
               ElementsAre("Nie można uruchomić programu aktualizującego otvklupd."));
 }
 
 TEST_F(CommandsTest, TheRollButtonAndItsMenuItemRollTheAttributes) {
   fakes.random.draws = {3};
-  app.LosujCechy1Click();
+  app.Run(TCommand::BLosujCechyClick);
   EXPECT_EQ(app.Sheet().TraitValue(T::Kondycja), 3);
   EXPECT_EQ(app.Sheet().Text(F::EPozostalo), "0");
   fakes.random.draws = {2};
   fakes.random.drawn = 0;
-  app.BLosujCechyClick();
+  app.Run(TCommand::BLosujCechyClick);
   EXPECT_EQ(app.Sheet().TraitValue(T::Wola), 2);
 }
 
 TEST_F(CommandsTest, LinksHelpAndExitReachTheDesktop) {
-  app.Label6Click();
-  app.Label10Click();
-  app.Label9Click();
-  app.BitBtn5Click();
-  app.HelpRequested(90);
-  app.Pomoc2Click();
-  app.Wyjcie1Click();
+  app.Run(TCommand::Label6Click);
+  app.Run(TCommand::Label10Click);
+  app.Run(TCommand::Label9Click);
+  app.Run(TCommand::BitBtn5Click);
+  app.Run(TRequestHelp{90});
+  app.Run(TCommand::Pomoc2Click);
+  app.Run(TCommand::Wyjcie1Click);
   EXPECT_THAT(
       fakes.log.Entries(),
       ElementsAre("open mailto:autorzy@ostrogar.example.org", "open https://ostrogar.example.org/",
@@ -96,21 +96,21 @@ TEST_F(CommandsTest, LinksHelpAndExitReachTheDesktop) {
 TEST_F(CommandsTest, TheSettingsDialogWritesTheOptionsOnlyOnSave) {
   fakes.dialogs.settingsChoice = [](TSettingsDialogState& state) { state.pok = false; };
   fakes.dialogs.settingsResult = TModalResult::Cancel;
-  app.Ustawienia1Click();
+  app.Run(TCommand::Ustawienia1Click);
   EXPECT_THAT(fakes.log.Entries(), ElementsAre("settings dialog"));
   EXPECT_FALSE(app.SettingsDialogState().pok);  // shown again as the user left it
 
   fakes.log.Clear();
   fakes.dialogs.settingsResult = TModalResult::Ok;
-  app.Ustawienia1Click();
+  app.Run(TCommand::Ustawienia1Click);
   EXPECT_THAT(fakes.log.Entries(), ElementsAre("settings dialog", "write zap=1", "write pok=0",
                                                "write akt=1", "flush settings"));
 }
 
 TEST_F(CommandsTest, AFailureInAHandlerBecomesOneMessage) {
-  app.EditText(F::EMan1, "abc");
-  app.ManeuverClickCheck(TManeuverListId::LMan_ww, 0, true);
-  app.PageShown(TPage::TabManewry);
+  app.Run(TEditText{F::EMan1, "abc"});
+  app.Run(TCheckManeuver{TManeuverListId::LMan_ww, 0, true});
+  app.Run(TShowPage{TPage::TabManewry});
   EXPECT_THAT(fakes.messages.shown, ElementsAre("'abc' nie jest poprawną wartością całkowitą"));
 }
 

@@ -47,8 +47,8 @@ class HistoryTest : public ::testing::Test {
   }
   void Click(T trait, D step, int times = 1) {
     for (int i = 0; i < times; ++i)
-      app.StepTrait(trait, step);
-    app.ReleaseSpinner(trait);
+      app.Run(TStepTrait{trait, step});
+    app.Run(TReleaseSpinner{trait});
   }
 
   testing::TFakeServices fakes;
@@ -67,24 +67,59 @@ TEST_F(HistoryTest, EveryKindOfActionIsUndoneAndRedoneWhole) {
   const TActionCase cases[] = {
       {"Krok: Kondycja",
        [](TGenerator& g) {
-         g.StepTrait(T::Kondycja, D::StepUp);
-         g.ReleaseSpinner(T::Kondycja);
+         g.Run(TStepTrait{T::Kondycja, D::StepUp});
+         g.Run(TReleaseSpinner{T::Kondycja});
        }},
-      {"Krok: Walka bronią", [](TGenerator& g) { g.StepByKey(T::Walkabronia, D::StepUp); }},
-      {"Krok: Punkty", [](TGenerator& g) { g.StepTrait(T::SPunkty, D::StepDown); }},
-      {"Edycja: Imię", [](TGenerator& g) { g.EditText(F::Eimie, "Borin"); }},
-      {"Nazwa: Wiedza o ...", [](TGenerator& g) { g.EditSlotName(T::Wiedza1, "Smokach"); }},
-      {"Edycja: Wyposażenie", [](TGenerator& g) { g.EditLines(TLinesField::MWypos, {"Lina"}); }},
-      {"Profesja", [](TGenerator& g) { g.CProfesjaClick(true); }},
-      {"Dołącz do pliku/wydruku", [](TGenerator& g) { g.CDolaczClick(true); }},
-      {"Zliczaj czary", [](TGenerator& g) { g.ZCClick(false); }},
-      {"Osobowość: 4 punkty", [](TGenerator& g) { g.MoveSlider(TSliderField::SOS1, 2); }},
-      {"Manewr: Chwyt", [](TGenerator& g) { g.ManeuverClickCheck(L::LMan_ww, 0, true); }},
-      {"Dodaj czar", [](TGenerator& g) { g.AddPower(TPowerKind::Spells); },
-       [](TGenerator& g) { g.EditText(F::LCzary, "Knebel [30/5/0]"); }},
-      {"Usuń czar", [](TGenerator& g) { g.RemovePower(TPowerKind::Spells, 0); }},
-      {"Ustaw rasę", [](TGenerator& g) { g.BitBtn1Click(); }},
-      {"Losuj cechy", [](TGenerator& g) { g.BLosujCechyClick(); }},
+      {"Krok: Walka bronią",
+       [](TGenerator& g) {
+         g.Run(TStepByKey{T::Walkabronia, D::StepUp});
+       }},
+      {"Krok: Punkty",
+       [](TGenerator& g) {
+         g.Run(TStepTrait{T::SPunkty, D::StepDown});
+       }},
+      {"Edycja: Imię",
+       [](TGenerator& g) {
+         g.Run(TEditText{F::Eimie, "Borin"});
+       }},
+      {"Nazwa: Wiedza o ...",
+       [](TGenerator& g) {
+         g.Run(TEditSlotName{T::Wiedza1, "Smokach"});
+       }},
+      {"Edycja: Wyposażenie",
+       [](TGenerator& g) {
+         g.Run(TEditLines{TLinesField::MWypos, {"Lina"}});
+       }},
+      {"Profesja",
+       [](TGenerator& g) {
+         g.Run(TClickCheck{TCheckField::CProfesja, true});
+       }},
+      {"Dołącz do pliku/wydruku",
+       [](TGenerator& g) {
+         g.Run(TClickCheck{TCheckField::CDolacz, true});
+       }},
+      {"Zliczaj czary",
+       [](TGenerator& g) {
+         g.Run(TClickCheck{TCheckField::ZC, false});
+       }},
+      {"Osobowość: 4 punkty",
+       [](TGenerator& g) {
+         g.Run(TMoveSlider{TSliderField::SOS1, 2});
+       }},
+      {"Manewr: Chwyt",
+       [](TGenerator& g) {
+         g.Run(TCheckManeuver{L::LMan_ww, 0, true});
+       }},
+      {"Dodaj czar", [](TGenerator& g) { g.Run(TAddPower{TPowerKind::Spells}); },
+       [](TGenerator& g) {
+         g.Run(TEditText{F::LCzary, "Knebel [30/5/0]"});
+       }},
+      {"Usuń czar",
+       [](TGenerator& g) {
+         g.Run(TRemovePower{TPowerKind::Spells, 0});
+       }},
+      {"Ustaw rasę", [](TGenerator& g) { g.Run(TCommand::BitBtn1Click); }},
+      {"Losuj cechy", [](TGenerator& g) { g.Run(TCommand::BLosujCechyClick); }},
   };
   for (const TActionCase& action : cases) {
     SCOPED_TRACE(action.name);
@@ -95,10 +130,10 @@ TEST_F(HistoryTest, EveryKindOfActionIsUndoneAndRedoneWhole) {
     ASSERT_FALSE(before == after);
     EXPECT_EQ(app.History().UndoName(), action.name);
 
-    app.Cofnij1Click();
+    app.Run(TCommand::Cofnij1Click);
     ExpectShown(before);
     EXPECT_EQ(app.History().RedoName(), action.name);
-    app.Ponow1Click();
+    app.Run(TCommand::Ponow1Click);
     ExpectShown(after);
     EXPECT_FALSE(app.History().CanRedo());
   }
@@ -109,18 +144,18 @@ TEST_F(HistoryTest, ALoadIsUndoneAndRedoneWhole) {
   Click(T::Sila, D::StepUp);
   const TShown before = Now();
   fakes.files.answers = {characters / "rich_2_0.otv"};
-  app.WczytajPosta1Click();
+  app.Run(TCommand::BLoadClick);
   const TShown loaded = Now();
   ASSERT_EQ(app.Sheet().Text(F::Eimie), "Żółwik Ąę");
   EXPECT_EQ(app.History().UndoName(), "Wczytaj postać");
-  app.Cofnij1Click();
+  app.Run(TCommand::Cofnij1Click);
   ExpectShown(before);
-  app.Ponow1Click();
+  app.Run(TCommand::Ponow1Click);
   ExpectShown(loaded);
 
-  app.FileDropped(characters / "rich_1_3_ends_310.otv");
+  app.Run(TDropFile{characters / "rich_1_3_ends_310.otv"});
   EXPECT_EQ(app.History().UndoName(), "Wczytaj postać");
-  app.Cofnij1Click();
+  app.Run(TCommand::Cofnij1Click);
   ExpectShown(loaded);
 }
 
@@ -131,9 +166,9 @@ TEST_F(HistoryTest, UndoingARollBringsBackTheAttributesTheBudgetAndTheColours) {
   Click(T::SPunkty, D::StepDown, 20);
   ASSERT_TRUE(app.Sheet().TextState(F::EPozostalo).red);
   const TShown before = Now();
-  app.LosujCechy1Click();
+  app.Run(TCommand::BLosujCechyClick);
   ASSERT_FALSE(before == Now());
-  app.Cofnij1Click();
+  app.Run(TCommand::Cofnij1Click);
   ExpectShown(before);
   EXPECT_TRUE(app.Sheet().TextState(F::EPozostalo).red);
 }
@@ -142,15 +177,15 @@ TEST_F(HistoryTest, AConsecutiveRunOnOneTraitIsOneActionAndAnotherTraitEndsIt) {
   const TShown start = Now();
   Click(T::Sila, D::StepUp, 2);
   Click(T::Sila, D::StepUp);
-  app.StepByKey(T::Sila, D::StepDown);
+  app.Run(TStepByKey{T::Sila, D::StepDown});
   const TShown afterSila = Now();
   Click(T::Wola, D::StepUp);
   Click(T::Sila, D::StepUp);
 
-  app.Cofnij1Click();  // the second run on Sila
-  app.Cofnij1Click();  // Wola
+  app.Run(TCommand::Cofnij1Click);  // the second run on Sila
+  app.Run(TCommand::Cofnij1Click);  // Wola
   ExpectShown(afterSila);
-  app.Cofnij1Click();  // the whole first run on Sila
+  app.Run(TCommand::Cofnij1Click);  // the whole first run on Sila
   ExpectShown(start);
   EXPECT_FALSE(app.History().CanUndo());
 }
@@ -158,46 +193,46 @@ TEST_F(HistoryTest, AConsecutiveRunOnOneTraitIsOneActionAndAnotherTraitEndsIt) {
 TEST_F(HistoryTest, TypingIntoOneBoxIsOneActionAndTheRunEndsAtAnUndo) {
   const TShown start = Now();
   for (const char* text : {"B", "Bo", "Bor"})
-    app.EditText(F::Eimie, text);
-  app.Cofnij1Click();
+    app.Run(TEditText{F::Eimie, text});
+  app.Run(TCommand::Cofnij1Click);
   ExpectShown(start);
-  app.EditText(F::Eimie, "X");
-  app.EditText(F::Eimie, "Xy");
-  app.Cofnij1Click();
+  app.Run(TEditText{F::Eimie, "X"});
+  app.Run(TEditText{F::Eimie, "Xy"});
+  app.Run(TCommand::Cofnij1Click);
   EXPECT_EQ(app.Sheet().Text(F::Eimie), "Anonim");
 
   // Leaving the box ends the action: coming back to it is a new one.
-  app.EditText(F::Eimie, "Borin");
-  app.EditingLeft();
-  app.EditText(F::Eimie, "Borin Dąb");
-  app.Cofnij1Click();
+  app.Run(TEditText{F::Eimie, "Borin"});
+  app.Run(TEditingLeft{});
+  app.Run(TEditText{F::Eimie, "Borin Dąb"});
+  app.Run(TCommand::Cofnij1Click);
   EXPECT_EQ(app.Sheet().Text(F::Eimie), "Borin");
 }
 
 TEST_F(HistoryTest, ANewActionAfterAnUndoDropsTheRedoHistory) {
   Click(T::Sila, D::StepUp);
   Click(T::Wola, D::StepUp);
-  app.Cofnij1Click();
+  app.Run(TCommand::Cofnij1Click);
   ASSERT_EQ(app.History().RedoName(), "Krok: Wola");
   Click(T::Kondycja, D::StepUp);
   EXPECT_FALSE(app.History().CanRedo());
-  app.Ponow1Click();  // nothing to redo: nothing happens
+  app.Run(TCommand::Ponow1Click);  // nothing to redo: nothing happens
   EXPECT_EQ(app.Sheet().TraitValue(T::Wola), 1);
   EXPECT_EQ(app.History().UndoName(), "Krok: Kondycja");
 }
 
 TEST_F(HistoryTest, ActionsThatChangeNothingAndPickerChoicesAreNoActions) {
-  app.StepTrait(T::Kondycja, D::StepDown);  // already at its minimum
-  app.ReleaseSpinner(T::Oglada);            // no release rule
-  app.EditText(F::LCzary, "Knebel [30/5/0]");
-  app.PrintLayoutClick(true);
+  app.Run(TStepTrait{T::Kondycja, D::StepDown});  // already at its minimum
+  app.Run(TReleaseSpinner{T::Oglada});            // no release rule
+  app.Run(TEditText{F::LCzary, "Knebel [30/5/0]"});
+  app.Run(TChoosePrintLayout{true});
   EXPECT_FALSE(app.History().CanUndo());
 }
 
 TEST_F(HistoryTest, UndoKeepsThePrintLayoutChosenSince) {
   Click(T::Sila, D::StepUp);
-  app.PrintLayoutClick(true);
-  app.Cofnij1Click();
+  app.Run(TChoosePrintLayout{true});
+  app.Run(TCommand::Cofnij1Click);
   EXPECT_EQ(app.Sheet().TraitValue(T::Sila), 1);
   EXPECT_TRUE(app.PrintCardLayout());
 }

@@ -34,7 +34,7 @@ class PrintCommandsTest : public ::testing::Test {
  protected:
   PrintCommandsTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
     app.FormCreate();
-    app.Print().AttachSheetBox(&box);
+    app.AttachSheetBox(&box);
     fakes.log.Clear();
     fakes.messages.shown.clear();
     folder = fs::temp_directory_path() /
@@ -65,26 +65,26 @@ class PrintCommandsTest : public ::testing::Test {
 };
 
 TEST_F(PrintCommandsTest, ShowingThePageOrChoosingALayoutRendersTheSheet) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   ASSERT_GT(box.content.size(), 30u);
   EXPECT_EQ(Line(1), (TStyledLine{{"Ostrogar: Tarvenia - Kadrelin", true, 12}}));
   EXPECT_EQ(Line(2), (TStyledLine{{"Data Wydruku:13.12.2026 godzina 11:45:07", false, 10}}));
   const std::size_t description = box.content.size();
 
-  app.PrintLayoutClick(true);
+  app.Run(TChoosePrintLayout{true});
   EXPECT_TRUE(app.Sheet().IsChecked(TCheckField::RBKar));
   EXPECT_GT(box.content.size(), description);  // the card lists all nine attributes
-  app.PrintLayoutClick(false);
+  app.Run(TChoosePrintLayout{false});
   EXPECT_EQ(box.content.size(), description);
 }
 
 TEST_F(PrintCommandsTest, AppendingTwiceGivesTheSheetTwice) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   const fs::path file = folder / "postacie.txt";
   fakes.files.answers = {file, file};
-  app.Print().GzapiszClick();
+  app.Run(TCommand::GzapiszClick);
   EXPECT_EQ(ReadBytes(file), SheetBytes());
-  app.Print().GzapiszClick();
+  app.Run(TCommand::GzapiszClick);
   EXPECT_EQ(ReadBytes(file), SheetBytes() + SheetBytes());
   EXPECT_TRUE(ReadBytes(file).starts_with("---------------------------------------\r\n"));
   EXPECT_THAT(fakes.messages.shown,
@@ -98,35 +98,35 @@ TEST_F(PrintCommandsTest, AppendingTwiceGivesTheSheetTwice) {
 }
 
 TEST_F(PrintCommandsTest, AppendKeepsWhatTheFileHeld) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   const fs::path file = folder / "postacie.txt";
   std::ofstream(file, std::ios::binary) << "Stara posta\xE6\r\n";
   fakes.files.answers = {file};
-  app.Print().GzapiszClick();
+  app.Run(TCommand::GzapiszClick);
   EXPECT_EQ(ReadBytes(file), "Stara posta\xE6\r\n" + SheetBytes());
 }
 
 TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   const fs::path file = folder / "postacie.txt";
   std::ofstream(file, std::ios::binary) << "Pierwsza\r\n";
   fakes.files.answers = {file};
   TFullDisk fullDisk(100);
   {
     otv::TScopedFileSystem scoped(fullDisk);
-    app.Print().GzapiszClick();
+    app.Run(TCommand::GzapiszClick);
   }
   EXPECT_EQ(ReadBytes(file), "Pierwsza\r\n");
   EXPECT_THAT(fakes.messages.shown, ElementsAre("Dysk pełny"));
 }
 
 TEST_F(PrintCommandsTest, CancelledDialogsChangeNothing) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   fakes.files.answers = {std::nullopt, std::nullopt};
   fakes.printer.printed = false;
-  app.Print().GzapiszClick();
-  app.Print().GzapszrtfClick();
-  app.Print().GDrukujClick();
+  app.Run(TCommand::GzapiszClick);
+  app.Run(TCommand::GzapszrtfClick);
+  app.Run(TCommand::GDrukujClick);
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(fs::is_empty(folder));
   EXPECT_TRUE(fakes.printer.jobs.empty());
@@ -134,13 +134,13 @@ TEST_F(PrintCommandsTest, CancelledDialogsChangeNothing) {
 
 TEST_F(PrintCommandsTest, RtfFileAndPrintTakeTheBoxAsItIsNow) {
   app.Sheet().SetText(TTextField::Eimie, "Żaneta/Zła");
-  app.PageShown(TPage::TabDrukowanie);
-  app.Print().GPOwiekszClick();
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  app.Run(TCommand::GPOwiekszClick);
   const fs::path file = folder / "sheet.rtf";
   std::ofstream(file) << "old";
   fakes.files.answers = {file};
-  app.Print().GzapszrtfClick();
-  app.Print().GDrukujClick();
+  app.Run(TCommand::GzapszrtfClick);
+  app.Run(TCommand::GDrukujClick);
 
   EXPECT_EQ(ReadBytes(file), RtfDocument(box.content));
   EXPECT_EQ(box.content.at(1).at(0).pointSize, 11);
@@ -153,11 +153,11 @@ TEST_F(PrintCommandsTest, RtfFileAndPrintTakeTheBoxAsItIsNow) {
 }
 
 TEST_F(PrintCommandsTest, CopyAllSelectsEverythingAndCopySelectionNeedsOne) {
-  app.PageShown(TPage::TabDrukowanie);
-  app.Print().GKopiujClick();
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  app.Run(TCommand::GKopiujClick);
   EXPECT_TRUE(fakes.log.Entries().empty());
 
-  app.Print().GKopiujAllClick();
+  app.Run(TCommand::GKopiujAllClick);
   EXPECT_TRUE(box.allSelected);
   const TClipboardContent& copied = fakes.clipboard.content;
   EXPECT_TRUE(copied.plainText.starts_with(
@@ -168,36 +168,36 @@ TEST_F(PrintCommandsTest, CopyAllSelectsEverythingAndCopySelectionNeedsOne) {
 
   box.allSelected = false;
   box.selectedLine = 1;
-  app.Print().GKopiujClick();
+  app.Run(TCommand::GKopiujClick);
   EXPECT_EQ(fakes.clipboard.content.plainText, "Ostrogar: Tarvenia - Kadrelin");
 }
 
 TEST_F(PrintCommandsTest, SizesGrowShrinkAndReturnToNormal) {
-  app.PageShown(TPage::TabDrukowanie);
+  app.Run(TShowPage{TPage::TabDrukowanie});
   for (int i = 0; i < 3; ++i)
-    app.Print().GPOwiekszClick();
+    app.Run(TCommand::GPOwiekszClick);
   for (const TStyledLine& line : box.content)
     for (const TStyledRun& run : line)
       EXPECT_EQ(run.pointSize, 13);
 
-  app.Print().GCzcionkaNormalClick();
+  app.Run(TCommand::GCzcionkaNormalClick);
   EXPECT_EQ(Line(0).at(0).pointSize, 10);
   EXPECT_EQ(Line(1).at(0), (TStyledRun{"Ostrogar: Tarvenia - Kadrelin", true, 12}));
 
   for (int i = 0; i < 12; ++i)
-    app.Print().GZmniejszClick();
+    app.Run(TCommand::GZmniejszClick);
   EXPECT_EQ(Line(1).at(0).pointSize, 1);
 }
 
 TEST_F(PrintCommandsTest, BoldTogglesOnTheSelection) {
-  app.PageShown(TPage::TabDrukowanie);
-  app.Print().GBoldClick();  // nothing selected
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  app.Run(TCommand::GBoldClick);  // nothing selected
   const std::size_t heading = 13;
   ASSERT_EQ(Line(heading).at(0), (TStyledRun{"Postać", true, 10}));
   box.selectedLine = heading;
-  app.Print().GBoldClick();
+  app.Run(TCommand::GBoldClick);
   EXPECT_FALSE(Line(heading).at(0).bold);
-  app.Print().GBoldClick();
+  app.Run(TCommand::GBoldClick);
   EXPECT_TRUE(Line(heading).at(0).bold);
   EXPECT_FALSE(Line(0).at(0).bold);
 }

@@ -79,7 +79,7 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   TRun run(110);
   EXPECT_TRUE(run.Logged("window left 300"));
   EXPECT_TRUE(run.Logged("window top 40"));
-  EXPECT_EQ(run.generator.DialogFolders().zapotv, "/home/gracz/postacie");
+  EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "/home/gracz/postacie");
   EXPECT_TRUE(run.generator.PrintCardLayout());
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
@@ -92,7 +92,7 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
   Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
   TRun run(100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
-  EXPECT_EQ(run.generator.DialogFolders().zapotv, "");
+  EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "");
   EXPECT_FALSE(run.generator.PrintCardLayout());
   run.Close();
   EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));
@@ -112,11 +112,11 @@ TEST_F(SettingsRoundTripTest, SaveInTheDialogChangesTheNextStartAndCancelWritesN
     TRun run(100);
     run.fakes.dialogs.settingsChoice = [](TSettingsDialogState& state) { state.pok = false; };
     run.fakes.dialogs.settingsResult = TModalResult::Cancel;
-    run.generator.Ustawienia1Click();
+    run.generator.Run(TCommand::Ustawienia1Click);
     EXPECT_EQ(FileText(), "<missing>");
     EXPECT_FALSE(run.generator.SettingsDialogState().pok);  // the dialog keeps the tick
     run.fakes.dialogs.settingsResult = TModalResult::Ok;
-    run.generator.Ustawienia1Click();
+    run.generator.Run(TCommand::Ustawienia1Click);
     EXPECT_EQ(FileText(), "[ostrogartv]\r\nzap=1\r\npok=0\r\nakt=1\r\n");
   }
   TRun next(100);

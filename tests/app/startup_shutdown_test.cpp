@@ -165,7 +165,7 @@ TEST_F(StartupTest, ClosingWritesTheSettingsThenStartsTheUpdater) {
 
 TEST_F(StartupTest, TheChosenPrintLayoutIsRemembered) {
   TGenerator& app = Start();
-  app.PrintLayoutClick(true);
+  app.Run(TChoosePrintLayout{true});
   app.FormClose();
   EXPECT_EQ(fakes.settings.values["karta"], "1");
 }

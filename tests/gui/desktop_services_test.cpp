@@ -86,7 +86,7 @@ void TDesktopServicesTest::theUpdaterStartsFromTheProgramsFolderWithItsArgument(
   if (atClose) {
     app.FormClose();
   } else {
-    app.BitBtn6Click1();
+    app.Run(TCommand::BitBtn6Click1);
     QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
     QVERIFY(fakes.messages.shown.front().starts_with("Program aktualizujący został uruchomiony"));
   }

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "desktop/link_label.h"
 #include "generator/rules/race_templates.h"
 #include "generator/ui/about_dialog.h"
-#include "desktop/link_label.h"
 #include "generator/ui/qt_dialogs.h"
 #include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
@@ -157,12 +157,12 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   const TCharacterSheet& sheet = generator.Sheet();
 
   choose(5, "BitBtn2");
-  generator.BitBtn1Click();
+  generator.Run(TCommand::BitBtn1Click);
   QCOMPARE(sheet.Text(TTextField::ERasa), std::string("Czysta postać"));
   QCOMPARE(sheet.TraitValue(TTraitId::Kondycja), 1);
 
   choose(5, "BitBtn1");
-  generator.BitBtn1Click();
+  generator.Run(TCommand::BitBtn1Click);
   QCOMPARE(sheet.Text(TTextField::ERasa), std::string("Krasnolud"));
   QCOMPARE(sheet.TraitValue(TTraitId::Kondycja), 3);
   QCOMPARE(sheet.Text(TTextField::EPozostalo), std::string("21"));

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <set>
 
+#include "generator/app/help_topics.h"
 #include "generator/model/trait_table.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/ui/field_names.h"
-#include "generator/ui/help_topics.h"
 #include "generator/ui/widgets.h"
 #include "window_fixture.h"
 

@@ -115,7 +115,8 @@ void TManeuverListTest::theLongestNameFarDownCanBeScrolledTo() {
   view.scrollTo(view.model()->index(1990, 0));
   QApplication::processEvents();
   const QRect item = view.visualRect(view.model()->index(1990, 0));
-  const int text = view.fontMetrics().horizontalAdvance(view.model()->index(1990, 0).data().toString());
+  const int text =
+      view.fontMetrics().horizontalAdvance(view.model()->index(1990, 0).data().toString());
   QVERIFY(item.width() > text);
   QVERIFY(view.horizontalScrollBar()->maximum() + view.viewport()->width() >= item.width());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "generator/sheet/styled_runs.h"
+
 namespace ostrogar::testing {
 
 void TFakeMessages::ShowInformation(const std::string& text) {
@@ -135,13 +137,7 @@ void TFakeSheetBox::SetSelectionPointSize(int points) {
 }
 
 bool TFakeSheetBox::SelectionBold() const {
-  bool bold = false;
-  for (const TStyledLine& line : Selection())
-    for (const TStyledRun& run : line) {
-      if (!run.bold) return false;
-      bold = true;
-    }
-  return bold;
+  return AllBold(Selection());
 }
 
 void TFakeSheetBox::SetSelectionBold(bool bold) {

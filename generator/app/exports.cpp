@@ -1,0 +1,72 @@
+#include "generator/app/exports.h"
+
+#include <sstream>
+
+#include "common/atomic_file.h"
+#include "generator/app/proposed_file_name.h"
+#include "generator/model/field_ids.h"
+#include "generator/sheet/rtf_writer.h"
+#include "generator/sheet/styled_runs.h"
+#include "generator/sheet/text_export.h"
+#include "generator/storage/character_file_writer.h"
+
+namespace ostrogar {
+namespace {
+
+std::string CharacterFileBytes(const TExportSource& source) {
+  std::ostringstream bytes;
+  WriteCharacterFile(source.sheet, bytes);
+  return std::move(bytes).str();
+}
+
+std::string SheetTextFileBytes(const TExportSource& source) {
+  return SheetTextBytes(PlainSheet(source.sheetBox));
+}
+
+std::string SheetRtfBytes(const TExportSource& source) {
+  return RtfDocument(source.sheetBox);
+}
+
+// clang-format off
+constexpr std::array kExports = {
+    TExportRow{TExport::Character, "Pliki programu (*.otv)", "*.OTV", "otv", TSettingKey::zapotv, TExportMode::Replace, &CharacterFileBytes},
+    TExportRow{TExport::SheetText, "Pliki textowe (*.txt)", "*.TXT", "txt", TSettingKey::zaptxt, TExportMode::Append, &SheetTextFileBytes},
+    TExportRow{TExport::SheetRtf, "Tekst formatowany (*.rtf)", "*.rtf", "rtf", TSettingKey::zaprtf, TExportMode::Replace, &SheetRtfBytes},
+};
+// clang-format on
+static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::SheetRtf) + 1));
+
+}  // namespace
+
+const TExportRow& ExportRow(TExport id) {
+  return kExports[IndexOf(id)];
+}
+
+std::optional<std::filesystem::path> TExports::Run(TExport id, const TStyledText& sheetBox) {
+  const TExportRow& row = ExportRow(id);
+  const TExportSource source{app_.sheet, sheetBox};
+  // A file that could not be written back is refused before the dialog opens.
+  std::string bytes = row.bytes(source);
+  TFileDialogRequest request;
+  request.filterDescription = row.filterDescription;
+  request.filterPattern = row.filterPattern;
+  request.defaultExtension = row.extension;
+  std::string dotted = ".";
+  dotted += row.extension;
+  request.proposedName = ProposedFileName(app_.sheet.Text(TTextField::Eimie),
+                                          app_.sheet.Text(TTextField::ERasa), dotted);
+  request.folder = folders_.Of(row.folder);
+  request.askBeforeOverwrite = row.mode == TExportMode::Replace;
+  folders_.Set(row.folder, {});
+  const auto chosen = app_.services.files.ChooseFileToSave(request);
+  if (!chosen) return std::nullopt;
+  folders_.Set(row.folder, chosen->parent_path().string());
+  if (row.mode == TExportMode::Append) {
+    otv::AppendToFile(*chosen, bytes);
+  } else {
+    otv::WriteFileAtomically(*chosen, bytes);
+  }
+  return chosen;
+}
+
+}  // namespace ostrogar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "generator/app/commands.h"
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QObject;
+class QPushButton;
+class QToolButton;
+
+// The controls of the command table, made from their rows: each carries its object name,
+// caption, picture, shortcut, hint and help context, and runs its command in the core.
+namespace ostrogar {
+
+class TGenerator;
+
+// The items of the menu `place` in the table's order, separators included.
+void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator);
+
+QPushButton* MakeCommandButton(TControlPlace place, TCommand command, TGenerator& generator);
+// A picture without a caption.
+QToolButton* MakeCommandPicture(TControlPlace place, TCommand command, TGenerator& generator);
+
+// Gives an existing button the row's name, hint and help context, and runs the command on a
+// click.
+void WireCommand(QAbstractButton* button, const TCommandControl& control, TGenerator& generator);
+
+}  // namespace ostrogar

@@ -1,5 +1,6 @@
 # Run by CTest:
-#   cmake -DSOURCE_DIR=<top of the sources> -DGRAPH=<layer graph> [-DBINARY_DIR=<build>] -P CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<top of the sources> -DGRAPH=<layer graph> [-DBINARY_DIR=<build tree>]
+#         -P CheckLayers.cmake
 #
 # A folder includes the headers of its own folder and of the folders its targets link, directly
 # or through what those pass on (PUBLIC and INTERFACE links); never a folder its targets do not
@@ -107,7 +108,8 @@ foreach(source IN LISTS sources)
       if(leaf OR header_folder STREQUAL "" OR header_folder IN_LIST allowed_${folder})
         continue()  # a header of the same folder, or of a folder it links
       endif()
-      list(APPEND faults "${name}: ${header} lies in ${header_folder}, which ${folder} does not link")
+      list(APPEND faults
+           "${name}: ${header} lies in ${header_folder}, which ${folder} does not link")
     elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND NOT qt_${folder})
       list(APPEND faults "${name}: the Qt header ${CMAKE_MATCH_1} in a folder that links no Qt")
     endif()

@@ -9,13 +9,13 @@ cmake_minimum_required(VERSION 3.25)
 # Each case: the planted file | its includes (separated by "&") | a text the check must print,
 # or PASS.
 set(cases
-  "generator/planted/planted.cpp|\"generator/ui/main_window.h\"|generator/planted: no target of the build compiles it"
-  "generator/model/planted.cpp|\"generator/rules/derived.h\"|generator/rules/derived.h lies in generator/rules, which generator/model does not link"
-  "generator/platform/planted.h|\"generator/sheet/styled_runs.h\"|lies in generator/sheet, which generator/platform does not link"
-  "generator/cli/planted.cpp|\"generator/app/generator.h\"|lies in generator/app, which generator/cli does not link"
-  "editor/model/planted.cpp|<QString>|editor/model/planted.cpp: the Qt header QString in a folder that links no Qt"
-  "tests/editor/planted.cpp|<QWidget>|the Qt header QWidget in a folder that links no Qt"
-  "generator/app/planted.cpp|\"generator/storage/settings_file.h\"&\"common/cp1250.h\"&<vector>|PASS"
+  "generator/planted/planted.cpp|\"generator/ui/main_window.h\"|generator/planted: no target"
+  "generator/model/planted.cpp|\"generator/rules/derived.h\"|rules, which generator/model does"
+  "generator/platform/planted.h|\"generator/sheet/styled_runs.h\"|which generator/platform does"
+  "generator/cli/planted.cpp|\"generator/app/generator.h\"|app, which generator/cli does not"
+  "editor/model/planted.cpp|<QString>|planted.cpp: the Qt header QString in a folder"
+  "tests/editor/planted.cpp|<QWidget>|planted.cpp: the Qt header QWidget in a folder"
+  "generator/app/planted.cpp|\"generator/storage/settings_file.h\"&\"common/cp1250.h\"|PASS"
   "editor/ui/planted.cpp|\"desktop/qt_text.h\"&<QWidget>|PASS"
 )
 

@@ -12,88 +12,23 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <exception>
 #include <limits>
 
-#include "common/user_error.h"
 #include "desktop/cp1250_validator.h"
-#include "desktop/file_dialogs.h"
-#include "desktop/help_window.h"
-#include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
 #include "editor/model/visible_text.h"
-#include "editor/ui/about_box.h"
 #include "editor/ui/program_info.h"
+#include "editor/ui/qt_editor_desktop.h"
 
 namespace otvedytor {
-namespace {
 
-constexpr char kDefaultFileName[] = "postacie.otv";
-
-std::filesystem::path ProposedName(const std::filesystem::path& lastLoaded) {
-  return lastLoaded.empty() ? std::filesystem::path(kDefaultFileName) : lastLoaded;
-}
-
-otv::TFileDialogSetup LoadSetup(const std::filesystem::path& proposed) {
-  otv::TFileDialogSetup setup;
-  setup.filterDescription = "Pliki programu [*.otv]";
-  setup.filterPattern = "*.OTV";
-  setup.defaultExtension = "otv";
-  setup.proposedName = proposed;
-  return setup;
-}
-
-otv::TFileDialogSetup SaveSetup(const std::filesystem::path& proposed) {
-  otv::TFileDialogSetup setup;
-  setup.filterDescription = "Pliki programu (*.otv)";
-  setup.filterPattern = "*.OTV";
-  setup.defaultExtension = "otv";
-  setup.proposedName = proposed;
-  return setup;
-}
-
-QString ApplicationTitle() {
-  return otv::FromUtf8(kApplicationTitle);
-}
-
-// The text of a failure as the user reads it; file errors name the file on a second line.
-QString MessageOf(const std::exception& failure) {
-  if (const auto* fileError = dynamic_cast<const otv::TFileError*>(&failure)) {
-    QString text =
-        otv::FromUtf8(otv::FileErrorText(fileError->SystemError(), otv::kEditorFileErrors));
-    if (!fileError->Path().empty()) text += QLatin1Char('\n') + otv::FromPath(fileError->Path());
-    return text;
-  }
-  return otv::FromUtf8(failure.what());
-}
-
-otv::THelpBook EditorHelp() {
-  return {QStringLiteral("Pomoc programu Rezezi OTV"),
-          QIcon(QStringLiteral(":/icons/otvedytor.svg")),
-          QStringLiteral("qrc:/help/otvedytor"),
-          {{0, QStringLiteral("Edycja pliku postaci")}}};
-}
-
-}  // namespace
-
-TEditorDialogs DesktopDialogs() {
-  return {
-      [](const std::filesystem::path& proposed) {
-        return otv::ChooseFileToOpen(LoadSetup(proposed));
-      },
-      [](const std::filesystem::path& proposed) {
-        return otv::ChooseFileToSave(SaveSetup(proposed));
-      },
-      [](const QString& question) { return otv::AskYesNo(ApplicationTitle(), question); },
-      [](const QString& text) { otv::ShowInformation(ApplicationTitle(), text); },
-  };
-}
-
-TFEdytor::TFEdytor(QWidget* parent) : QWidget(parent), dialogs_(DesktopDialogs()) {
+TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
+    : QWidget(parent),
+      qtDesktop_(std::make_unique<TQtEditorDesktop>(this)),
+      handlers_(desktop ? *desktop : *qtDesktop_, [this] { Refresh(); }) {
   setObjectName(QStringLiteral("FEdytor"));
   setWindowTitle(otv::FromUtf8(kWindowCaption));
   BuildControls();
-  about_ = MakeAboutBox(this);
   LayOut();
   Connect();
   Refresh();
@@ -168,107 +103,42 @@ void TFEdytor::LayOut() {
 }
 
 void TFEdytor::Connect() {
-  connect(lRzeczy_, &QComboBox::activated, this, &TFEdytor::LRzeczyChange);
-  connect(eDane_, &QLineEdit::textEdited, this, &TFEdytor::EDaneChange);
-  connect(eDane_, &QLineEdit::returnPressed, this, [this] {
-    if (model_.BOKEnabled()) BOKClick();
-  });
-  connect(bOK_, &QPushButton::clicked, this, &TFEdytor::BOKClick);
-  connect(zapisz_, &QPushButton::clicked, this, &TFEdytor::ZapiszClick);
-  connect(wczytaj_, &QPushButton::clicked, this, &TFEdytor::WczytajClick);
-  connect(button1_, &QPushButton::clicked, this, &TFEdytor::Button1Click);
-  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
-    if (model_.ZapiszEnabled()) ZapiszClick();
-  });
+  connect(lRzeczy_, &QComboBox::activated, this,
+          [this](int index) { handlers_.LRzeczyChange(index + 1); });
+  connect(eDane_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { handlers_.EDaneChange(otv::ToUtf8(text)); });
+  connect(eDane_, &QLineEdit::returnPressed, this, [this] { handlers_.BOKClick(); });
+  connect(bOK_, &QPushButton::clicked, this, [this] { handlers_.BOKClick(); });
+  connect(zapisz_, &QPushButton::clicked, this, [this] { handlers_.ZapiszClick(); });
+  connect(wczytaj_, &QPushButton::clicked, this, [this] { handlers_.WczytajClick(); });
+  connect(button1_, &QPushButton::clicked, this, [this] { handlers_.Button1Click(); });
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+          [this] { handlers_.ZapiszClick(); });
   connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
-          &TFEdytor::WczytajClick);
+          [this] { handlers_.WczytajClick(); });
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          &TFEdytor::ShowHelp);
+          [this] { handlers_.HelpClick(); });
 }
 
 void TFEdytor::Refresh() {
+  const TEditorModel& model = handlers_.Model();
   const QSignalBlocker quiet(lRzeczy_);
-  lRzeczy_->setCurrentIndex(model_.SelectedEntry() - 1);
-  lRzeczy_->setEnabled(model_.EntriesEnabled());
-  eDane_->setEnabled(model_.EntriesEnabled());
-  const QString shown = otv::FromUtf8(model_.EDane());
+  lRzeczy_->setCurrentIndex(model.SelectedEntry() - 1);
+  lRzeczy_->setEnabled(model.EntriesEnabled());
+  eDane_->setEnabled(model.EntriesEnabled());
+  const QString shown = otv::FromUtf8(model.EDane());
   if (eDane_->text() != shown) eDane_->setText(shown);
-  eDane_->setPlaceholderText(model_.EntriesEnabled() && !model_.SelectedLineExists()
+  eDane_->setPlaceholderText(model.EntriesEnabled() && !model.SelectedLineExists()
                                  ? QStringLiteral("(tego wiersza nie ma w pliku)")
                                  : QString());
-  bOK_->setEnabled(model_.BOKEnabled());
-  zapisz_->setEnabled(model_.ZapiszEnabled());
-  ePlik_->setText(otv::FromPath(model_.EPlik()));
-}
-
-void TFEdytor::Guarded(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const std::exception& failure) {
-    Refresh();
-    dialogs_.showInformation(MessageOf(failure));
-  }
-  Refresh();
-}
-
-void TFEdytor::LRzeczyChange(int index) {
-  Guarded([&] { model_.LRzeczyChange(index + 1); });
-}
-
-void TFEdytor::EDaneChange(const QString& text) {
-  Guarded([&] { model_.EDaneChange(otv::ToUtf8(text)); });
-}
-
-void TFEdytor::BOKClick() {
-  Guarded([&] {
-    const auto notice = model_.BOKClick();
-    Refresh();
-    if (notice) dialogs_.showInformation(otv::FromUtf8(*notice));
-  });
-}
-
-void TFEdytor::WczytajClick() {
-  Guarded([&] {
-    if (!MayDropUnsavedChanges(
-            QStringLiteral("Zmiany w pliku nie zostały zapisane. Czy mimo to wczytać inny plik?")))
-      return;
-    const auto chosen = dialogs_.chooseFileToLoad(ProposedName(model_.LoadedFile()));
-    if (chosen) model_.Load(*chosen);
-  });
-}
-
-void TFEdytor::ZapiszClick() {
-  Guarded([&] {
-    const auto chosen = dialogs_.chooseFileToSave(ProposedName(model_.LoadedFile()));
-    if (!chosen) return;
-    // Saving over the loaded file is the usual case; any other existing file is asked about.
-    std::error_code error;
-    if (!std::filesystem::equivalent(*chosen, model_.LoadedFile(), error) &&
-        std::filesystem::exists(*chosen, error) &&
-        !dialogs_.askYesNo(QStringLiteral("Plik %1 już istnieje. Czy go zastąpić?")
-                               .arg(otv::FromPath(chosen->filename()))))
-      return;
-    model_.Save(*chosen);
-  });
-}
-
-void TFEdytor::Button1Click() {
-  about_->Run();
-}
-
-void TFEdytor::ShowHelp() {
-  if (!help_) help_ = std::make_unique<otv::THelpWindow>(EditorHelp());
-  help_->ShowContents();
-}
-
-bool TFEdytor::MayDropUnsavedChanges(const QString& question) {
-  return !model_.ZapiszEnabled() || dialogs_.askYesNo(question);
+  bOK_->setEnabled(model.BOKEnabled());
+  zapisz_->setEnabled(model.ZapiszEnabled());
+  ePlik_->setText(otv::FromPath(model.EPlik()));
 }
 
 void TFEdytor::closeEvent(QCloseEvent* event) {
-  if (MayDropUnsavedChanges(
-          QStringLiteral("Zmiany w pliku nie zostały zapisane. Czy mimo to zakończyć program?"))) {
-    if (help_) help_->close();
+  if (handlers_.FormCloseQuery()) {
+    qtDesktop_->CloseHelp();
     event->accept();
   } else {
     event->ignore();

@@ -1,21 +1,18 @@
 #include "generator/app/error_boundary.h"
 
-#include <new>
+#include <string>
 
 namespace ostrogar {
+namespace {
 
-std::string TErrorBoundary::MessageOf(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const otv::TFileError& error) {
-    return otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors);
-  } catch (const std::bad_alloc&) {
-    return "Brak pamięci.";
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "Nieznany błąd.";
-  }
-}
+constexpr otv::TFailureTexts kGeneratorFailures = {otv::kGeneratorFileErrors, false,
+                                                   "Brak pamięci.", "Nieznany błąd."};
+
+}  // namespace
+
+TErrorBoundary::TErrorBoundary(IMessages& messages)
+    : otv::TErrorBoundary(kGeneratorFailures, [&messages](const std::string& text) {
+        messages.ShowInformation(text);
+      }) {}
 
 }  // namespace ostrogar

@@ -28,6 +28,31 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
+// The desktop's dialogs and boxes as the test answers them.
+class TFakeDesktop final : public IEditorDesktop {
+ public:
+  std::optional<fs::path> ChooseFileToLoad(const otv::TFileDialogSetup&) override {
+    return loadFile;
+  }
+  std::optional<fs::path> ChooseFileToSave(const otv::TFileDialogSetup& setup) override {
+    proposedForSave = setup.proposedName;
+    return saveFile;
+  }
+  bool AskYesNo(const std::string&) override { return ++questions, answer; }
+  void ShowInformation(const std::string& text) override { messages.append(otv::FromUtf8(text)); }
+  void ShowAbout() override { ++aboutBoxes; }
+  void ShowHelp() override { ++helpWindows; }
+
+  fs::path loadFile;
+  fs::path saveFile;
+  fs::path proposedForSave;
+  int questions = 0;
+  bool answer = true;
+  QStringList messages;
+  int aboutBoxes = 0;
+  int helpWindows = 0;
+};
+
 class TEdytorWindowTest : public QObject {
   Q_OBJECT
 
@@ -38,6 +63,7 @@ class TEdytorWindowTest : public QObject {
   void EnablesTheControlsAsTheEditingGoesOn();
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
+  void OpensTheAboutBoxAndTheHelp();
 
  private:
   template <class T>
@@ -49,33 +75,17 @@ class TEdytorWindowTest : public QObject {
   void ExpectEnabled(bool entries, bool bok, bool zapisz);
 
   std::unique_ptr<QTemporaryDir> folder_;
+  TFakeDesktop desktop_;
   std::unique_ptr<TFEdytor> window_;
-  fs::path loadFile_;
-  fs::path saveFile_;
-  fs::path proposedForSave_;
-  int questions_ = 0;
-  bool answer_ = true;
-  QStringList messages_;
 };
 
 void TEdytorWindowTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
-  loadFile_ = otv::ToPath(folder_->filePath(QStringLiteral("postać.otv")));
-  saveFile_ = otv::ToPath(folder_->filePath(QStringLiteral("kopia.otv")));
-  std::ofstream(loadFile_, std::ios::binary) << "a\r\nb\r\n";
-  questions_ = 0;
-  answer_ = true;
-  messages_.clear();
-  window_ = std::make_unique<TFEdytor>();
-  window_->SetDialogs({
-      [this](const fs::path&) { return std::optional(loadFile_); },
-      [this](const fs::path& proposed) {
-        proposedForSave_ = proposed;
-        return std::optional(saveFile_);
-      },
-      [this](const QString&) { return ++questions_, answer_; },
-      [this](const QString& text) { messages_.append(text); },
-  });
+  desktop_ = TFakeDesktop();
+  desktop_.loadFile = otv::ToPath(folder_->filePath(QStringLiteral("postać.otv")));
+  desktop_.saveFile = otv::ToPath(folder_->filePath(QStringLiteral("kopia.otv")));
+  std::ofstream(desktop_.loadFile, std::ios::binary) << "a\r\nb\r\n";
+  window_ = std::make_unique<TFEdytor>(&desktop_);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -109,7 +119,7 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
   ExpectEnabled(true, false, false);
   QCOMPARE(eDane->text(), QStringLiteral("a"));
-  QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(loadFile_));
+  QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(desktop_.loadFile));
 
   Type(eDane, QStringLiteral("x"));
   ExpectEnabled(true, true, false);
@@ -127,19 +137,19 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
 
   QTest::mouseClick(Find<QPushButton>("Zapisz"), Qt::LeftButton);
   ExpectEnabled(true, false, false);
-  QCOMPARE(proposedForSave_, loadFile_);
-  QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(saveFile_));
-  QCOMPARE(otv::ReadWholeFile(saveFile_), std::string("a\r\nb\xB3\r\n"));
-  QCOMPARE(questions_, 0);
-  QVERIFY(messages_.isEmpty());
+  QCOMPARE(desktop_.proposedForSave, desktop_.loadFile);
+  QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(desktop_.saveFile));
+  QCOMPARE(otv::ReadWholeFile(desktop_.saveFile), std::string("a\r\nb\xB3\r\n"));
+  QCOMPARE(desktop_.questions, 0);
+  QVERIFY(desktop_.messages.isEmpty());
 
   // Replacing a file other than the loaded one is asked about first.
   Type(eDane, QStringLiteral("!"));
   QTest::keyClick(eDane, Qt::Key_Return);
   ExpectEnabled(true, false, true);
   QTest::mouseClick(Find<QPushButton>("Zapisz"), Qt::LeftButton);
-  QCOMPARE(questions_, 1);
-  QCOMPARE(otv::ReadWholeFile(saveFile_), std::string("a\r\nb\xB3!\r\n"));
+  QCOMPARE(desktop_.questions, 1);
+  QCOMPARE(otv::ReadWholeFile(desktop_.saveFile), std::string("a\r\nb\xB3!\r\n"));
 }
 
 void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {
@@ -152,19 +162,26 @@ void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {
 void TEdytorWindowTest::AsksBeforeDroppingUnsavedChanges() {
   auto* eDane = Find<QLineEdit>("EDane");
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
-  QCOMPARE(questions_, 0);  // nothing to lose yet
+  QCOMPARE(desktop_.questions, 0);  // nothing to lose yet
   Type(eDane, QStringLiteral("x"));
   QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
 
-  answer_ = false;
+  desktop_.answer = false;
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
-  QCOMPARE(questions_, 1);
+  QCOMPARE(desktop_.questions, 1);
   QCOMPARE(eDane->text(), QStringLiteral("ax"));  // the committed change is still there
   QVERIFY(!window_->close());
-  QCOMPARE(questions_, 2);
+  QCOMPARE(desktop_.questions, 2);
 
-  answer_ = true;
+  desktop_.answer = true;
   QVERIFY(window_->close());
+}
+
+void TEdytorWindowTest::OpensTheAboutBoxAndTheHelp() {
+  QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+  QCOMPARE(desktop_.aboutBoxes, 1);
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  QCOMPARE(desktop_.helpWindows, 1);
 }
 
 }  // namespace

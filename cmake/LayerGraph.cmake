@@ -1,0 +1,76 @@
+# The link graph of this build's targets, for the layer check (CheckLayers.cmake). Including this
+# file writes the graph to ${OSTROGAR_LAYER_GRAPH} at the end of the configuration, when every
+# target exists. For each target it holds the folders of its sources (the folder that defines
+# it, and the folders of the sources it compiles), the targets it links itself and those it
+# passes on to whoever links it.
+
+set(OSTROGAR_LAYER_GRAPH ${CMAKE_BINARY_DIR}/layer_graph.cmake CACHE INTERNAL "")
+
+function(ostrogar_targets_below directory out)
+  set(targets "")
+  set(pending "${directory}")
+  while(pending)
+    list(POP_FRONT pending current)
+    get_property(here DIRECTORY "${current}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(below DIRECTORY "${current}" PROPERTY SUBDIRECTORIES)
+    list(APPEND targets ${here})
+    list(APPEND pending ${below})
+  endwhile()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# The source folders, relative to the top of the sources, of what `target` compiles.
+function(ostrogar_target_folders target out)
+  get_target_property(home ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${home}")
+  set(folders "${folder}")
+  get_target_property(sources ${target} SOURCES)
+  if(NOT sources)
+    set(sources "")
+  endif()
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      continue()  # generated object files of another target
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${home}" NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE generated)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE inside)
+    if(inside AND NOT generated)
+      cmake_path(GET path PARENT_PATH parent)
+      file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${parent}")
+      list(APPEND folders "${folder}")
+    endif()
+  endforeach()
+  list(TRANSFORM folders REPLACE "^$" ".")
+  list(REMOVE_DUPLICATES folders)
+  set(${out} "${folders}" PARENT_SCOPE)
+endfunction()
+
+function(ostrogar_write_layer_graph)
+  ostrogar_targets_below("${PROJECT_SOURCE_DIR}" targets)
+  set(text "# Written by the configuration from the targets of this build; do not edit.\n")
+  set(listed "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY")
+      continue()
+    endif()
+    ostrogar_target_folders(${target} folders)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(usage ${target} INTERFACE_LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    if(NOT usage)
+      set(usage "")
+    endif()
+    list(APPEND listed ${target})
+    string(APPEND text "set(layer_folders_${target} [==[${folders}]==])\n"
+                       "set(layer_links_${target} [==[${links}]==])\n"
+                       "set(layer_usage_${target} [==[${usage}]==])\n")
+  endforeach()
+  string(APPEND text "set(layer_targets [==[${listed}]==])\n")
+  file(CONFIGURE OUTPUT "${OSTROGAR_LAYER_GRAPH}" CONTENT "${text}" @ONLY)
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL ostrogar_write_layer_graph)

@@ -1,0 +1,63 @@
+#include "editor/ui/qt_editor_desktop.h"
+
+#include <QIcon>
+
+#include "desktop/file_dialogs.h"
+#include "desktop/help_window.h"
+#include "desktop/message_boxes.h"
+#include "desktop/qt_text.h"
+#include "editor/ui/about_box.h"
+#include "editor/ui/program_info.h"
+
+namespace otvedytor {
+namespace {
+
+QString ApplicationTitle() {
+  return otv::FromUtf8(kApplicationTitle);
+}
+
+otv::THelpBook EditorHelp() {
+  return {QStringLiteral("Pomoc programu Rezezi OTV"),
+          QIcon(QStringLiteral(":/icons/otvedytor.svg")),
+          QStringLiteral("qrc:/help/otvedytor"),
+          {{0, QStringLiteral("Edycja pliku postaci")}}};
+}
+
+}  // namespace
+
+TQtEditorDesktop::TQtEditorDesktop(QWidget* window) : about_(MakeAboutBox(window)) {}
+
+TQtEditorDesktop::~TQtEditorDesktop() = default;
+
+std::optional<std::filesystem::path> TQtEditorDesktop::ChooseFileToLoad(
+    const otv::TFileDialogSetup& setup) {
+  return otv::ChooseFileToOpen(setup);
+}
+
+std::optional<std::filesystem::path> TQtEditorDesktop::ChooseFileToSave(
+    const otv::TFileDialogSetup& setup) {
+  return otv::ChooseFileToSave(setup);
+}
+
+bool TQtEditorDesktop::AskYesNo(const std::string& question) {
+  return otv::AskYesNo(ApplicationTitle(), otv::FromUtf8(question));
+}
+
+void TQtEditorDesktop::ShowInformation(const std::string& text) {
+  otv::ShowInformation(ApplicationTitle(), otv::FromUtf8(text));
+}
+
+void TQtEditorDesktop::ShowAbout() {
+  about_->Run();
+}
+
+void TQtEditorDesktop::ShowHelp() {
+  if (!help_) help_ = std::make_unique<otv::THelpWindow>(EditorHelp());
+  help_->ShowContents();
+}
+
+void TQtEditorDesktop::CloseHelp() {
+  if (help_) help_->close();
+}
+
+}  // namespace otvedytor

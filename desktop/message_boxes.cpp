@@ -44,4 +44,20 @@ bool AskYesNo(const QString& title, const QString& question) {
   return box.clickedButton() != box.button(QMessageBox::No);
 }
 
+TSaveChoice AskSaveChanges(const QString& title, const QString& question) {
+  QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  QPushButton* save = box.addButton(QStringLiteral("&Zapisz"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("&Nie zapisuj"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  KeepTitleWhole(box);
+  box.exec();
+  if (box.clickedButton() == save) return TSaveChoice::Save;
+  if (box.clickedButton() == discard) return TSaveChoice::Discard;
+  return TSaveChoice::Cancel;
+}
+
 }  // namespace otv

@@ -24,6 +24,7 @@
 #include "generator/ui/qt_messages.h"
 #include "generator/ui/qt_printer.h"
 #include "generator/ui/qt_program_starter.h"
+#include "generator/ui/qt_scheduler.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
 #include "generator/ui/race_dialog.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
   QApplication application(qtArgumentCount, qtArguments.data());
   arguments.programPath = ProgramPath();
+  if (const auto state = StateHome(); !state.empty()) arguments.recoveryFolder = state / "ostrogar";
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(
@@ -94,8 +96,9 @@ int main(int argc, char* argv[]) {
   TQtFileDialogs files;
   TQtPrinter printer;
   TQtClipboard clipboard;
-  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,     clock,
-                           screen,   random,  help,     files,     printer,  clipboard};
+  TQtScheduler scheduler;
+  const TServices services{messages, dialogs, settings, fileTypes, programs,  urls,     clock,
+                           screen,   random,  help,     files,     printer,   clipboard, scheduler};
 
   // The windows are made in this order; the main window's creation step runs first.
   Tostrog1 window(services, std::move(arguments));

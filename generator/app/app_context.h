@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "generator/app/document.h"
 #include "generator/app/error_boundary.h"
 #include "generator/app/history.h"
 #include "generator/model/character_sheet.h"
@@ -16,6 +18,8 @@ namespace ostrogar {
 struct TStartupArguments {
   std::filesystem::path programPath;    // absolute path of the running program file
   std::filesystem::path characterFile;  // the first command-line argument; empty when none
+  std::filesystem::path recoveryFolder =
+      {};  // where copies of unsaved characters are kept; empty: none
 };
 
 // How an operation enters the history: as an action of this name, joined to the newest one when
@@ -38,23 +42,24 @@ struct TAppContext {
 
   // Runs an operation of the window through the boundary, as an action of the history when it
   // has a recording. This is the one place the window's commands and events pass.
+  // What a failing handler changed before it stopped stays changed, and can be undone like the
+  // rest. Then the document follows, and whoever watches it is told.
   template <typename Handler>
   void Dispatch(const std::optional<TRecording>& recording, Handler&& handler) {
     if (recording) {
-      Act(recording->actionName, std::forward<Handler>(handler), recording->run);
+      const TSheetState before = sheet.Snapshot();
+      boundary.Run(std::forward<Handler>(handler));
+      history.Record(recording->actionName, before, sheet.Snapshot(), recording->run);
     } else {
       boundary.Run(std::forward<Handler>(handler));
     }
+    DocumentChanged();
   }
 
-  // Runs a handler that changes the character, through the boundary, and records it as one
-  // action of the history when it changed anything. What a failing handler changed before it
-  // stopped stays changed, and can be undone like the rest.
-  template <typename Handler>
-  void Act(std::string name, Handler&& handler, std::optional<TActionRun> run = std::nullopt) {
-    const TSheetState before = sheet.Snapshot();
-    boundary.Run(std::forward<Handler>(handler));
-    history.Record(std::move(name), before, sheet.Snapshot(), run);
+  // The document takes in what the last operation did, and its watcher hears of it.
+  void DocumentChanged() {
+    document.Settle();
+    if (documentWatcher) documentWatcher();
   }
 
   TServices services;
@@ -63,6 +68,8 @@ struct TAppContext {
   TStartupArguments arguments;
   TCharacterSheet sheet;
   THistory history;
+  TDocument document{history};
+  std::function<void()> documentWatcher;
 };
 
 }  // namespace ostrogar

@@ -12,10 +12,11 @@ using P = TComponents;
 
 // clang-format off
 constexpr std::array kCommandRows = {
-    TCommandRow{C::BitBtn1Click, kRaceActionName, [](P& p) { p.shell.BitBtn1Click(); }},
+    TCommandRow{C::BitBtn1Click, kRaceActionName, [](P& p) { if (p.files.MayDiscard(TDiscardReason::NewCharacter)) p.shell.BitBtn1Click(); }},
     TCommandRow{C::BLosujCechyClick, kRollActionName, [](P& p) { p.shell.BLosujCechyClick(); }},
     TCommandRow{C::BLoadClick, kLoadActionName, [](P& p) { p.files.BLoadClick(); }},
     TCommandRow{C::BSaveClick, {}, [](P& p) { p.files.BSaveClick(); }},
+    TCommandRow{C::ZapiszJakoClick, {}, [](P& p) { p.files.ZapiszJakoClick(); }},
     TCommandRow{C::Ustawienia1Click, {}, [](P& p) { p.settings.Ustawienia1Click(); }},
     TCommandRow{C::BitBtn6Click1, {}, [](P& p) { p.updater.BitBtn6Click1(); }},
     TCommandRow{C::Wyjcie1Click, {}, [](P& p) { p.shell.Wyjcie1Click(); }},

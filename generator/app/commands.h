@@ -19,6 +19,7 @@ enum class TCommand : std::uint8_t {
   BLosujCechyClick,  // the random roll
   BLoadClick,
   BSaveClick,
+  ZapiszJakoClick,  // the save that always asks for the file
   Ustawienia1Click,
   BitBtn6Click1,  // the updater
   Wyjcie1Click,
@@ -77,12 +78,13 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::MenuPlik, "LosujCechy1", C::BLosujCechyClick, "&Losuj Cechy", "dice", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N1", std::nullopt},
       TCommandControl{P::MenuPlik, "WczytajPosta1", C::BLoadClick, "Wczytaj P&ostać...", "open", "Ctrl+O", {}, H::Menu},
-      TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać...", "save", "Ctrl+S", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać", "save", "Ctrl+S", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "ZapiszPostacJako1", C::ZapiszJakoClick, "Zapisz Postać &jako...", "save", "Ctrl+Shift+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "N3", std::nullopt},
       TCommandControl{P::MenuPlik, "Ustawienia1", C::Ustawienia1Click, "Ustawienia...", "settings", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "Aktualizuj1", C::BitBtn6Click1, "Aktualizuj", "update", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N4", std::nullopt},
-      TCommandControl{P::MenuPlik, "Wyjcie1", C::Wyjcie1Click, "Wyjście", "exit", "Ctrl+X", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "Wyjcie1", C::Wyjcie1Click, "Wyjście", "exit", "Ctrl+Q", {}, H::Menu},
 
       TCommandControl{P::MenuEdycja, "Cofnij1", C::Cofnij1Click, "&Cofnij", {}, "Ctrl+Z", {}, H::Menu},
       TCommandControl{P::MenuEdycja, "Ponow1", C::Ponow1Click, "&Ponów", {}, "Ctrl+Shift+Z; Ctrl+Y", {}, H::Menu},

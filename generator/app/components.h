@@ -10,6 +10,7 @@
 #include "generator/app/lifecycle.h"
 #include "generator/app/print_commands.h"
 #include "generator/app/program_settings.h"
+#include "generator/app/recovery.h"
 #include "generator/app/shell_commands.h"
 #include "generator/app/undo_commands.h"
 #include "generator/app/updater.h"
@@ -21,7 +22,8 @@ namespace ostrogar {
 // the dispatch around them does.
 struct TComponents {
   TComponents(TAppContext& context, std::function<void(TCommand)> runCommand)
-      : app(context), lifecycle(context, settings, updater, files, std::move(runCommand)) {}
+      : app(context),
+        lifecycle(context, settings, updater, files, recovery, std::move(runCommand)) {}
 
   TAppContext& app;
   TProgramSettings settings{app};
@@ -31,6 +33,7 @@ struct TComponents {
   TPrintCommands print{app, exports};
   TShellCommands shell{app};
   TUndoCommands undo{app};
+  TRecovery recovery{app};
   TLifecycle lifecycle;
 };
 

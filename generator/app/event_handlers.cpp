@@ -151,6 +151,13 @@ void Perform(TComponents& parts, const TDropFile& event) {
   parts.files.LoadDropped(event.path);
 }
 
+std::optional<TRecording> RecordingOf(const TComponents&, const TOpenRecent&) {
+  return TRecording{kLoadActionName, std::nullopt};
+}
+void Perform(TComponents& parts, const TOpenRecent& event) {
+  parts.files.LoadRecent(event.index);
+}
+
 std::optional<TRecording> RecordingOf(const TComponents&, const TRequestHelp&) {
   return std::nullopt;
 }

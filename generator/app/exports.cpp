@@ -36,6 +36,14 @@ constexpr std::array kExports = {
 // clang-format on
 static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::SheetRtf) + 1));
 
+void Write(const TExportRow& row, const std::filesystem::path& file, std::string_view bytes) {
+  if (row.mode == TExportMode::Append) {
+    otv::AppendToFile(file, bytes);
+  } else {
+    otv::WriteFileAtomically(file, bytes);
+  }
+}
+
 }  // namespace
 
 const TExportRow& ExportRow(TExport id) {
@@ -61,12 +69,13 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TStyledText
   const auto chosen = app_.services.files.ChooseFileToSave(request);
   if (!chosen) return std::nullopt;
   folders_.Set(row.folder, chosen->parent_path().string());
-  if (row.mode == TExportMode::Append) {
-    otv::AppendToFile(*chosen, bytes);
-  } else {
-    otv::WriteFileAtomically(*chosen, bytes);
-  }
+  Write(row, *chosen, bytes);
   return chosen;
+}
+
+void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TStyledText& sheetBox) {
+  const TExportRow& row = ExportRow(id);
+  Write(row, file, row.bytes({app_.sheet, sheetBox}));
 }
 
 }  // namespace ostrogar

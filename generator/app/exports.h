@@ -51,6 +51,8 @@ class TExports {
   // none when the user cancelled. Until a choice is confirmed the dialog holds just the bare
   // proposal, so a cancelled dialog leaves no folder to remember.
   std::optional<std::filesystem::path> Run(TExport id, const TStyledText& sheetBox = {});
+  // Writes the export to `file` without asking.
+  void WriteTo(TExport id, const std::filesystem::path& file, const TStyledText& sheetBox = {});
 
  private:
   TAppContext& app_;

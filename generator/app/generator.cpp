@@ -11,6 +11,17 @@ TGenerator::TGenerator(const TServices& services, IMainWindowFrame& frame,
     : app_(services, frame, std::move(arguments)),
       parts_(app_, [this](TCommand command) { Run(command); }) {
   app_.sheet.AttachRules(StandardRules());
+  app_.documentWatcher = [this] { ShowDocument(); };
+}
+
+// The title names the file and shows a change; a changed character is copied a moment later.
+void TGenerator::ShowDocument() {
+  std::string title = app_.document.Title();
+  if (title != shownTitle_) {
+    app_.frame.SetTitle(title);
+    shownTitle_ = std::move(title);
+  }
+  parts_.recovery.Watch();
 }
 
 void TGenerator::Run(TCommand command) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "generator/app/app_context.h"
 #include "generator/app/commands.h"
 #include "generator/app/components.h"
@@ -23,6 +25,10 @@ class TGenerator {
   bool PrintCardLayout() const { return parts_.print.CardLayout(); }
   int RememberedUpdateDay() const { return parts_.updater.RememberedDay(); }
   THistory& History() { return app_.history; }
+  const TDocument& Document() const { return app_.document; }
+  TRecentFiles& RecentFiles() { return parts_.files.Recent(); }
+  // Waits until the copy of unsaved changes is written (for tests).
+  void FlushRecovery() { parts_.recovery.Flush(); }
 
   // The window hands over the print page's box once it has built the page.
   void AttachSheetBox(ISheetBox* box) { parts_.print.AttachSheetBox(box); }
@@ -37,8 +43,11 @@ class TGenerator {
   void Run(const TWindowEvent& event);
 
  private:
+  void ShowDocument();
+
   TAppContext app_;
   TComponents parts_;
+  std::string shownTitle_;
 };
 
 }  // namespace ostrogar

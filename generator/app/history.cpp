@@ -16,9 +16,11 @@ void THistory::Record(std::string name, const TSheetState& before, const TSheetS
   openRun_ = run;
   redo_.clear();
   if (!sameRun) {
-    undo_.push_back({std::move(name), before});
+    undo_.push_back({std::move(name), before, mark_});
     if (undo_.size() > kCapacity) undo_.pop_front();
   }
+  // Also a change that joins the newest action is a state of its own, never the one saved.
+  mark_.revision = ++lastRevision_;
   Changed();
 }
 
@@ -46,7 +48,8 @@ std::optional<TSheetState> THistory::Move(std::deque<TEntry>& from, std::deque<T
   if (from.empty()) return std::nullopt;
   TEntry entry = std::move(from.back());
   from.pop_back();
-  to.push_back({entry.name, current});
+  to.push_back({entry.name, current, mark_});
+  mark_ = std::move(entry.mark);
   Changed();
   return std::move(entry.state);
 }
@@ -55,6 +58,21 @@ void THistory::Clear() {
   undo_.clear();
   redo_.clear();
   openRun_.reset();
+  Changed();
+}
+
+void THistory::SetFile(std::filesystem::path file) {
+  mark_.file = std::move(file);
+  Changed();
+}
+
+void THistory::MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (auto* entries : {&undo_, &redo_}) {
+    for (TEntry& entry : *entries) {
+      if (entry.mark.file == from) entry.mark.file = to;
+    }
+  }
+  if (mark_.file == from) mark_.file = to;
   Changed();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,15 @@ struct TActionRun {
   TKind kind;
   int item;
   bool operator==(const TActionRun&) const = default;
+};
+
+// Where the history stands: the file the character belongs to there, and a number that every
+// change of the character makes new. Going back and forth brings back the mark of each state,
+// so a state can be recognised as the one last saved.
+struct TDocumentMark {
+  std::filesystem::path file;  // empty: a character never saved
+  std::uint64_t revision = 0;
+  bool operator==(const TDocumentMark&) const = default;
 };
 
 // The player's actions that can be undone and redone. Each entry keeps the whole sheet as it was
@@ -41,6 +52,13 @@ class THistory {
 
   void Clear();
 
+  const TDocumentMark& Mark() const { return mark_; }
+  // The character as it stands now belongs to `file` (loaded from it, or restored for it).
+  void SetFile(std::filesystem::path file);
+  // The character and its earlier states that belonged to `from` belong to `to`: it was saved
+  // under a new name.
+  void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
   // The player has left the box being typed in: the next edit of it is a new action.
   void EndRun() { openRun_.reset(); }
 
@@ -51,6 +69,7 @@ class THistory {
   struct TEntry {
     std::string name;
     TSheetState state;
+    TDocumentMark mark;
   };
 
   std::optional<TSheetState> Move(std::deque<TEntry>& from, std::deque<TEntry>& to,
@@ -60,6 +79,8 @@ class THistory {
   std::deque<TEntry> undo_;  // newest at the back
   std::deque<TEntry> redo_;
   std::optional<TActionRun> openRun_;  // the run the newest entry belongs to, while it goes on
+  TDocumentMark mark_;
+  std::uint64_t lastRevision_ = 0;
   std::function<void()> listener_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "generator/app/program_info.h"
 #include "generator/app/setting_keys.h"
+#include "generator/app/window_place.h"
 #include "generator/model/conversion.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
@@ -10,7 +11,7 @@ namespace ostrogar {
 namespace {
 
 constexpr int kNarrowScreenWidth = 800;
-constexpr int kKeepDefaultPlace = -1;
+constexpr int kKeepDefault = -1;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void TLifecycle::FormCreate() {
 
 void TLifecycle::FormShow() {
   app_.boundary.Run([&] { RunStartActions(); });
+  app_.DocumentChanged();
 }
 
 void TLifecycle::RunStartActions() {
@@ -34,8 +36,11 @@ void TLifecycle::RunStartActions() {
   const TSettingsDialogState& options = settings_.DialogState();
   if (options.zap) settings_.RestoreFoldersAndLayout();
   if (options.akt) updater_.RunDailyCheck();
+  files_.Recent().Read(app_.services.settings);
   if (!app_.arguments.characterFile.empty()) {
     files_.LoadAtStartup(app_.arguments.characterFile);
+  } else if (recovery_.OfferAtStart()) {
+    // The restored character takes the place of a new one.
   } else if (options.pok) {
     runCommand_(TCommand::BitBtn1Click);
   }
@@ -51,21 +56,37 @@ void TLifecycle::PlaceWindow() {
   frame.ShowNormal();
   frame.SetPanelVisible(true);
   if (!settings_.DialogState().zap) return;
-  const int x = StrToInt(ReadSetting(app_.services.settings, TSettingKey::x));
-  if (x != kKeepDefaultPlace) frame.MoveLeftTo(x);
-  const int y = StrToInt(ReadSetting(app_.services.settings, TSettingKey::y));
-  if (y != kKeepDefaultPlace) frame.MoveTopTo(y);
+  ISettingsStore& settings = app_.services.settings;
+  const TArea shown = frame.Place();
+  TArea place = shown;
+  const int x = StrToInt(ReadSetting(settings, TSettingKey::x));
+  if (x != kKeepDefault) place.x = x;
+  const int y = StrToInt(ReadSetting(settings, TSettingKey::y));
+  if (y != kKeepDefault) place.y = y;
+  const int width = StrToInt(ReadSetting(settings, TSettingKey::w));
+  if (width > 0) place.width = width;
+  const int height = StrToInt(ReadSetting(settings, TSettingKey::h));
+  if (height > 0) place.height = height;
+  place = OntoScreen(place, app_.services.screen.AvailableAreas());
+  if (place != shown) frame.SetPlace(place);
 }
 
+// With unsaved changes the player may save them, let them go or stay; without, the program
+// asks whether to leave. A question that fails keeps the window open: nothing is lost unasked.
 bool TLifecycle::FormCloseQuery() {
-  bool leave = true;
-  app_.boundary.Run([&] { leave = app_.services.messages.AskYesNo(std::string(kCloseQuestion)); });
+  bool leave = false;
+  app_.boundary.Run([&] {
+    leave = app_.document.Modified() ? files_.MayDiscard(TDiscardReason::Close)
+                                     : app_.services.messages.AskYesNo(std::string(kCloseQuestion));
+  });
+  app_.DocumentChanged();
   return leave;
 }
 
 // A settings file that cannot be written is reported and never keeps the program from closing.
 void TLifecycle::FormClose() {
-  app_.boundary.Run([&] { settings_.Store(updater_.RememberedDay()); });
+  app_.boundary.Run([&] { settings_.Store(updater_.RememberedDay(), files_.Recent()); });
+  recovery_.Close();
   updater_.StartAtClose();
 }
 

@@ -7,6 +7,7 @@
 #include "generator/app/character_files.h"
 #include "generator/app/commands.h"
 #include "generator/app/program_settings.h"
+#include "generator/app/recovery.h"
 #include "generator/app/updater.h"
 
 namespace ostrogar {
@@ -17,11 +18,12 @@ class TLifecycle {
  public:
   // `runCommand` runs a command as the window does: the start may offer the race dialog.
   TLifecycle(TAppContext& app, TProgramSettings& settings, TUpdater& updater,
-             TCharacterFiles& files, std::function<void(TCommand)> runCommand)
+             TCharacterFiles& files, TRecovery& recovery, std::function<void(TCommand)> runCommand)
       : app_(app),
         settings_(settings),
         updater_(updater),
         files_(files),
+        recovery_(recovery),
         runCommand_(std::move(runCommand)) {}
 
   void FormCreate();
@@ -37,6 +39,7 @@ class TLifecycle {
   TProgramSettings& settings_;
   TUpdater& updater_;
   TCharacterFiles& files_;
+  TRecovery& recovery_;
   std::function<void(TCommand)> runCommand_;
 };
 

@@ -21,15 +21,19 @@ void TProgramSettings::RestoreFoldersAndLayout() {
 
 // The place, the folders, the day and the layout are written whatever the options say: the
 // options only decide whether the next start applies them.
-void TProgramSettings::Store(int updateDay) {
+void TProgramSettings::Store(int updateDay, const TRecentFiles& recent) {
   ISettingsStore& settings = app_.services.settings;
-  WriteSetting(settings, TSettingKey::x, IntToStr(app_.frame.Left()));
-  WriteSetting(settings, TSettingKey::y, IntToStr(app_.frame.Top()));
+  const TArea place = app_.frame.Place();
+  WriteSetting(settings, TSettingKey::x, IntToStr(place.x));
+  WriteSetting(settings, TSettingKey::y, IntToStr(place.y));
   for (const TSettingKeyInfo& info : kSettingKeys) {
     if (info.dialogFolder) WriteSetting(settings, info.key, folders_.Of(info.key));
   }
   WriteSetting(settings, TSettingKey::dzien, IntToStr(updateDay));
   WriteSetting(settings, TSettingKey::karta, OptionText(app_.sheet.IsChecked(TCheckField::RBKar)));
+  WriteSetting(settings, TSettingKey::w, IntToStr(place.width));
+  WriteSetting(settings, TSettingKey::h, IntToStr(place.height));
+  recent.Write(settings);
   Flush();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/app/app_context.h"
+#include "generator/app/recent_files.h"
 #include "generator/app/setting_keys.h"
 
 namespace ostrogar {
@@ -32,8 +33,9 @@ class TProgramSettings {
   // Start: the options, then (when `zap` is on) the folders and the print layout.
   void ReadOptions();
   void RestoreFoldersAndLayout();
-  // Close: the window's place, the folders, the update day and the print layout.
-  void Store(int updateDay);
+  // Close: the window's place and size, the folders, the update day, the print layout and the
+  // recent files.
+  void Store(int updateDay, const TRecentFiles& recent);
 
   // "Ustawienia...": the dialog's "Zapisz" writes the three options at once.
   void Ustawienia1Click();

@@ -12,17 +12,27 @@ namespace ostrogar {
 
 // The keys of the program's settings and the value each reads as while the file lacks it.
 enum class TSettingKey : std::uint8_t {
-  zap,      // remember the program's state: window place, dialog folders, print layout
-  pok,      // offer the race dialog at start
-  akt,      // the automatic update check
-  x,        // left edge of the main window; "-1" keeps the default place
-  y,        // top edge of the main window
-  zapotv,   // folder of the character save dialog
-  zaptxt,   // folder of the text export dialog
-  zaprtf,   // folder of the rich-text export dialog
-  wczyotv,  // folder of the character open dialog
-  karta,    // "1": the print page shows the character card, else the description
-  dzien,    // day of the year of the last automatic update check
+  zap,       // remember the program's state: window place, dialog folders, print layout
+  pok,       // offer the race dialog at start
+  akt,       // the automatic update check
+  x,         // left edge of the main window; "-1" keeps the default place
+  y,         // top edge of the main window
+  zapotv,    // folder of the character save dialog
+  zaptxt,    // folder of the text export dialog
+  zaprtf,    // folder of the rich-text export dialog
+  wczyotv,   // folder of the character open dialog
+  karta,     // "1": the print page shows the character card, else the description
+  dzien,     // day of the year of the last automatic update check
+  w,         // width of the main window's inner area; "-1" keeps the design size
+  h,         // height of the main window's inner area
+  ostatni1,  // the files loaded or saved last, newest first; empty: none
+  ostatni2,
+  ostatni3,
+  ostatni4,
+  ostatni5,
+  ostatni6,
+  ostatni7,
+  ostatni8,
 };
 
 struct TSettingKeyInfo {
@@ -44,7 +54,22 @@ inline constexpr std::array kSettingKeys = {
     TSettingKeyInfo{TSettingKey::wczyotv, "wczyotv", "", true},
     TSettingKeyInfo{TSettingKey::karta, "karta", "0"},
     TSettingKeyInfo{TSettingKey::dzien, "dzien", "0"},
+    TSettingKeyInfo{TSettingKey::w, "w", "-1"},
+    TSettingKeyInfo{TSettingKey::h, "h", "-1"},
+    TSettingKeyInfo{TSettingKey::ostatni1, "ostatni1", ""},
+    TSettingKeyInfo{TSettingKey::ostatni2, "ostatni2", ""},
+    TSettingKeyInfo{TSettingKey::ostatni3, "ostatni3", ""},
+    TSettingKeyInfo{TSettingKey::ostatni4, "ostatni4", ""},
+    TSettingKeyInfo{TSettingKey::ostatni5, "ostatni5", ""},
+    TSettingKeyInfo{TSettingKey::ostatni6, "ostatni6", ""},
+    TSettingKeyInfo{TSettingKey::ostatni7, "ostatni7", ""},
+    TSettingKeyInfo{TSettingKey::ostatni8, "ostatni8", ""},
 };
+
+// The keys of the recent files, newest first.
+inline constexpr std::array kRecentFileKeys = {
+    TSettingKey::ostatni1, TSettingKey::ostatni2, TSettingKey::ostatni3, TSettingKey::ostatni4,
+    TSettingKey::ostatni5, TSettingKey::ostatni6, TSettingKey::ostatni7, TSettingKey::ostatni8};
 
 namespace setting_keys_detail {
 
@@ -56,7 +81,7 @@ consteval bool EveryKeyOnceInItsPlace() {
       if (kSettingKeys[j].name == kSettingKeys[i].name) return false;
     }
   }
-  return static_cast<std::size_t>(TSettingKey::dzien) + 1 == kSettingKeys.size();
+  return static_cast<std::size_t>(TSettingKey::ostatni8) + 1 == kSettingKeys.size();
 }
 static_assert(EveryKeyOnceInItsPlace(), "each setting key has one row, in the enum's order");
 

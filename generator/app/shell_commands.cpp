@@ -11,6 +11,7 @@ namespace ostrogar {
 void TShellCommands::BitBtn1Click() {
   if (app_.services.dialogs.ShowRaceDialog(raceDialog_) != TModalResult::Ok) return;
   ResetCharacter(app_.sheet, raceDialog_);
+  app_.document.StartNew();
 }
 
 void TShellCommands::BLosujCechyClick() {

@@ -75,6 +75,10 @@ struct TChoosePrintLayout {
 struct TDropFile {
   std::filesystem::path path;
 };
+// An entry of "Ostatnio otwierane", counted from the newest.
+struct TOpenRecent {
+  std::size_t index;
+};
 // F1 over a control with this help context number.
 struct TRequestHelp {
   int contextNumber;
@@ -83,6 +87,6 @@ struct TRequestHelp {
 using TWindowEvent =
     std::variant<TStepTrait, TReleaseSpinner, TStepByKey, TEditText, TEditSlotName, TEditLines,
                  TEditingLeft, TClickCheck, TMoveSlider, TShowPage, TCheckManeuver, TAddPower,
-                 TRemovePower, TChoosePrintLayout, TDropFile, TRequestHelp>;
+                 TRemovePower, TChoosePrintLayout, TDropFile, TOpenRecent, TRequestHelp>;
 
 }  // namespace ostrogar

@@ -4,6 +4,9 @@
 
 namespace ostrogar {
 
+// The answers to the question asked before unsaved changes would be lost.
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class IMessages {
  public:
   virtual ~IMessages() = default;
@@ -11,6 +14,8 @@ class IMessages {
   virtual void ShowInformation(const std::string& text) = 0;
   // A question with Yes and No; true unless the user answered No (the button or Escape).
   virtual bool AskYesNo(const std::string& question) = 0;
+  // A question with "Zapisz" (the default), "Nie zapisuj" and "Anuluj" (also Escape).
+  virtual TSaveAnswer AskSaveChanges(const std::string& question) = 0;
 };
 
 }  // namespace ostrogar

@@ -10,6 +10,7 @@
 #include "generator/platform/printer.h"
 #include "generator/platform/program_starter.h"
 #include "generator/platform/random_source.h"
+#include "generator/platform/scheduler.h"
 #include "generator/platform/screen.h"
 #include "generator/platform/settings_store.h"
 #include "generator/platform/url_opener.h"
@@ -31,6 +32,7 @@ struct TServices {
   IFileDialogs& files;
   IPrinter& printer;
   IClipboard& clipboard;
+  IScheduler& scheduler;
 };
 
 }  // namespace ostrogar

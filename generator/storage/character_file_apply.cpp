@@ -112,7 +112,10 @@ bool ApplyVersion2(TCharacterSheet& sheet, const TFileVersion2Part& part) {
 void BringDependentStateUpToDate(TCharacterSheet& sheet) {
   RecomputeDerived(sheet);
   sheet.SetNumber(F::LPunc, sheet.pools.punc_poz);
-  DisableProfession(sheet);
+  // The file does not hold the tick of the profession; only a ticked profession can be typed, so
+  // a profession in the file was ticked when it was saved.
+  sheet.SetChecked(TCheckField::CProfesja, !sheet.Text(F::EProfesja).empty());
+  CProfesjaClick(sheet);
   if (sheet.pools.czlowiek) {
     sheet.SetVisible(F::LPunc, true);
     sheet.SetVisible(F::Lplus, true);

@@ -41,4 +41,8 @@ std::filesystem::path DataHome() {
   return UnderHome(AbsoluteFromEnvironment("XDG_DATA_HOME"), ".local/share");
 }
 
+std::filesystem::path StateHome() {
+  return UnderHome(AbsoluteFromEnvironment("XDG_STATE_HOME"), ".local/state");
+}
+
 }  // namespace ostrogar

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 // The per-user folders of the freedesktop base directory rules. A relative or empty
-// $XDG_CONFIG_HOME or $XDG_DATA_HOME is ignored, as the rules ask. Empty when not even the
+// $XDG_CONFIG_HOME, $XDG_DATA_HOME or $XDG_STATE_HOME is ignored, as the rules ask. Empty when not even the
 // home folder is known.
 namespace ostrogar {
 
@@ -12,5 +12,7 @@ std::filesystem::path HomeFolder();
 std::filesystem::path ConfigHome();
 // $XDG_DATA_HOME, by default ~/.local/share.
 std::filesystem::path DataHome();
+// $XDG_STATE_HOME, by default ~/.local/state.
+std::filesystem::path StateHome();
 
 }  // namespace ostrogar

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 #include <string>
 
 #include "generator/app/help_topics.h"
@@ -49,13 +50,49 @@ void BuildEditMenu(const TPageContext& context, QMenuBar* bar) {
   ShowHistory(history, undo, redo);
 }
 
+// Each entry is the file's name with its number as the access letter, and the whole path as its
+// hint; the submenu is disabled while it is empty.
+void ShowRecentFiles(QMenu* recent, TGenerator& generator) {
+  recent->clear();
+  const auto& files = generator.RecentFiles().Files();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const QString name = FromPath(files[i].filename()).replace('&', QStringLiteral("&&"));
+    QAction* item = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    item->setObjectName(QStringLiteral("Ostatni%1").arg(i + 1));
+    item->setToolTip(FromPath(files[i]));
+    item->setStatusTip(FromPath(files[i]));
+    QObject::connect(item, &QAction::triggered, recent,
+                     [&generator, i] { generator.Run(TOpenRecent{i}); });
+  }
+  recent->setEnabled(!files.empty());
+}
+
+// "Ostatnio otwierane" follows the open command.
+void AddRecentFiles(QMenu* fileMenu, TGenerator& generator) {
+  auto* recent = new QMenu(QStringLiteral("Ostatnio otwie&rane"), fileMenu);
+  recent->setObjectName(QStringLiteral("OstatnioOtwierane1"));
+  recent->menuAction()->setObjectName(QStringLiteral("OstatnioOtwierane1"));
+  recent->setToolTipsVisible(true);
+  const QList<QAction*> items = fileMenu->actions();
+  const auto open = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+    return item->objectName() == QLatin1String("WczytajPosta1");
+  });
+  QAction* before = open != items.end() && open + 1 != items.end() ? *(open + 1) : nullptr;
+  fileMenu->insertMenu(before, recent);
+  generator.RecentFiles().SetListener([recent = QPointer<QMenu>(recent), &generator] {
+    if (recent) ShowRecentFiles(recent, generator);
+  });
+  ShowRecentFiles(recent, generator);
+}
+
 }  // namespace
 
 QMenuBar* BuildMainMenu(const TPageContext& context) {
   auto* bar = new QMenuBar;
   bar->setObjectName(QStringLiteral("MainMenu1"));
   SetHelpContext(bar, HelpContext(THelpTopic::Menu));
-  BuildMenu(context, bar, "Plik1", QStringLiteral("&Plik"), TControlPlace::MenuPlik);
+  QMenu* file = BuildMenu(context, bar, "Plik1", QStringLiteral("&Plik"), TControlPlace::MenuPlik);
+  AddRecentFiles(file, context.generator);
   BuildEditMenu(context, bar);
   BuildMenu(context, bar, "Pomoc1", QStringLiteral("Pomo&c"), TControlPlace::MenuPomoc);
   return bar;

@@ -147,20 +147,19 @@ void Tostrog1::SetPanelVisible(bool visible) {
   FitMaximizedToScreen();
 }
 
-void Tostrog1::MoveLeftTo(int x) {
-  move(x, y());
+// The inner area, read and set alike: setting the frame's corner (move) but reading it back
+// before the window manager has framed the window would shift the window at every start.
+TArea Tostrog1::Place() const {
+  const QRect area = geometry();
+  return {area.x(), area.y(), area.width(), area.height()};
 }
 
-void Tostrog1::MoveTopTo(int y) {
-  move(x(), y);
+void Tostrog1::SetPlace(const TArea& place) {
+  setGeometry(place.x, place.y, place.width, place.height);
 }
 
-int Tostrog1::Left() const {
-  return x();
-}
-
-int Tostrog1::Top() const {
-  return y();
+void Tostrog1::SetTitle(const std::string& title) {
+  setWindowTitle(FromUtf8(title));
 }
 
 void Tostrog1::RequestClose() {

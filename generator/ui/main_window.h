@@ -27,10 +27,9 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   void ShowMaximized() override;
   void ShowNormal() override;
   void SetPanelVisible(bool visible) override;
-  void MoveLeftTo(int x) override;
-  void MoveTopTo(int y) override;
-  int Left() const override;
-  int Top() const override;
+  TArea Place() const override;
+  void SetPlace(const TArea& place) override;
+  void SetTitle(const std::string& title) override;
   void RequestClose() override;
 
  protected:

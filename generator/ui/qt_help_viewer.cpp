@@ -9,7 +9,9 @@ namespace {
 // Each topic is the page ostrog_<number>.html of the help; the introduction is ostrog.html.
 otv::THelpBook GeneratorHelp() {
   otv::THelpBook book{QStringLiteral("Pomoc programu Ostrogar: Tarvenia"),
-                      Icon(QStringLiteral("help")), QStringLiteral("qrc:/help/ostrog"), {}};
+                      Icon(QStringLiteral("help")),
+                      QStringLiteral("qrc:/help/ostrog"),
+                      {}};
   for (const THelpTopicRow& topic : kHelpTopics)
     book.topics.push_back({topic.contextNumber, FromUtf8(topic.title)});
   return book;

@@ -14,4 +14,16 @@ bool TQtMessages::AskYesNo(const std::string& question) {
   return otv::AskYesNo(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(question));
 }
 
+TSaveAnswer TQtMessages::AskSaveChanges(const std::string& question) {
+  switch (otv::AskSaveChanges(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(question))) {
+    case otv::TSaveChoice::Save:
+      return TSaveAnswer::Save;
+    case otv::TSaveChoice::Discard:
+      return TSaveAnswer::Discard;
+    case otv::TSaveChoice::Cancel:
+      break;
+  }
+  return TSaveAnswer::Cancel;
+}
+
 }  // namespace ostrogar

@@ -9,6 +9,7 @@ class TQtMessages final : public IMessages {
  public:
   void ShowInformation(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
+  TSaveAnswer AskSaveChanges(const std::string& question) override;
 };
 
 }  // namespace ostrogar

@@ -22,6 +22,7 @@ namespace ostrogar {
 // The dynamic property that holds a control's help context number.
 inline constexpr char kHelpContextProperty[] = "helpContext";
 
+using otv::FromPath;
 using otv::FromUtf8;
 using otv::MakeLabel;
 using otv::ToUtf8;

@@ -77,9 +77,9 @@ TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
   EXPECT_THAT(fakes.messages.shown, IsEmpty());
   EXPECT_EQ(app->DialogFolders().Of(TSettingKey::zapotv), folder.string());
 
-  // The next save opens where the last one went; a slash in the name becomes "_".
+  // "Zapisz jako" opens where the last save went; a slash in the name becomes "_".
   Sheet().SetText(F::Eimie, "Ala/Ola");
-  app->Run(TCommand::BSaveClick);
+  app->Run(TCommand::ZapiszJakoClick);
   ASSERT_EQ(fakes.files.requests.size(), 2U);
   EXPECT_EQ(fakes.files.requests[1].folder, folder);
   EXPECT_EQ(fakes.files.requests[1].proposedName, "Ala_Ola-Czysta postać.otv");

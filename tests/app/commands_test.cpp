@@ -8,6 +8,7 @@ namespace ostrogar {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 using F = TTextField;
 using T = TTraitId;
 
@@ -44,7 +45,9 @@ TEST_F(CommandsTest, OkInTheRaceDialogResetsTheSheetAndCancelLeavesIt) {
   EXPECT_EQ(app.Sheet().TraitMax(T::Plywanie), 4);
   EXPECT_EQ(app.Sheet().Text(F::ERasa), "Krasnolud");
   EXPECT_EQ(app.Sheet().Text(F::EPozostalo), "21");
-  EXPECT_THAT(fakes.log.Entries(), ElementsAre("race dialog", "race dialog"));
+  // The step is not saved: each time the player is asked first, and lets it go.
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre(StartsWith("save question"), "race dialog",
+                                               StartsWith("save question"), "race dialog"));
 }
 
 TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {

@@ -18,6 +18,9 @@ using ::testing::Not;
 const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
 const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
 const std::string kUpdaterStop = "start /opt/ostrogar/bin/otvklupd /STOP=15 in /opt/ostrogar/bin";
+const std::string kNoRecentFiles =
+    "ostatni1=\r\nostatni2=\r\nostatni3=\r\nostatni4=\r\nostatni5=\r\nostatni6=\r\nostatni7=\r\n"
+    "ostatni8=\r\n";
 
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
@@ -39,10 +42,10 @@ class SettingsRoundTripTest : public ::testing::Test {
     }
     testing::TFakeServices fakes;
     TSettingsFile settings{SettingsFilePath(), std::string(kSettingsSection)};
-    TServices services{fakes.messages, fakes.dialogs, settings,    fakes.fileTypes,
-                       fakes.programs, fakes.urls,    fakes.clock, fakes.screen,
-                       fakes.random,   fakes.help,    fakes.files, fakes.printer,
-                       fakes.clipboard};
+    TServices services{fakes.messages,  fakes.dialogs,  settings,    fakes.fileTypes,
+                       fakes.programs,  fakes.urls,     fakes.clock, fakes.screen,
+                       fakes.random,    fakes.help,     fakes.files, fakes.printer,
+                       fakes.clipboard, fakes.scheduler};
     TGenerator generator{services, fakes.frame, {kProgram, ""}};
   };
 
@@ -65,7 +68,8 @@ TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=\r\nzaptxt=\r\nzaprtf=\r\nwczyotv=\r\n"
-            "dzien=20\r\nkarta=0\r\n");
+            "dzien=20\r\nkarta=0\r\nw=831\r\nh=603\r\n" +
+                kNoRecentFiles);
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 
   TRun early(10);  // |10 - 20| is not more than 15
@@ -77,21 +81,21 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
       "[ostrogartv]\nx=300\ny=40\nzapotv=/home/gracz/postacie\nzaptxt=/tmp\nkarta=1\n"
       "dzien=100\n[inne]\nklucz=zostaje\n");
   TRun run(110);
-  EXPECT_TRUE(run.Logged("window left 300"));
-  EXPECT_TRUE(run.Logged("window top 40"));
+  EXPECT_TRUE(run.Logged("window place 300,40 831x603"));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "/home/gracz/postacie");
   EXPECT_TRUE(run.generator.PrintCardLayout());
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
   EXPECT_EQ(FileText(),
-            "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
-            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\n[inne]\r\nklucz=zostaje\r\n");
+            "[ostrogartv]\r\nx=300\r\ny=40\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
+            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nw=831\r\nh=603\r\n" +
+                kNoRecentFiles + "[inne]\r\nklucz=zostaje\r\n");
 }
 
 TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) {
   Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
   TRun run(100);
-  EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
+  EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window place"))));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "");
   EXPECT_FALSE(run.generator.PrintCardLayout());
   run.Close();

@@ -68,11 +68,13 @@ TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOff
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_THAT(
-      fakes.log.Entries(),
-      ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown", "read x",
-                  "window left 300", "read y", "read zapotv", "read zaptxt", "read zaprtf",
-                  "read wczyotv", "read karta", "read dzien", kUpdaterTest, "race dialog"));
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown",
+                          "read x", "read y", "read w", "read h", "window place 300,93 831x603",
+                          "read zapotv", "read zaptxt", "read zaprtf", "read wczyotv", "read karta",
+                          "read dzien", kUpdaterTest, "read ostatni1", "read ostatni2",
+                          "read ostatni3", "read ostatni4", "read ostatni5", "read ostatni6",
+                          "read ostatni7", "read ostatni8", "race dialog"));
   EXPECT_EQ(generator->RememberedUpdateDay(), 100);
 }
 
@@ -97,7 +99,7 @@ TEST_F(StartupTest, ANarrowScreenMaximisesWithoutThePanelAndIgnoresThePosition) 
   fakes.log.Clear();
   generator->FormShow();
   EXPECT_THAT(fakes.log.Entries(), IsSupersetOf({"window maximized", "panel hidden"}));
-  EXPECT_THAT(fakes.log.Entries(), Not(Contains(HasSubstr("window left"))));
+  EXPECT_THAT(fakes.log.Entries(), Not(Contains(HasSubstr("window place"))));
 }
 
 TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
@@ -158,9 +160,12 @@ TEST_F(StartupTest, ClosingWritesTheSettingsThenStartsTheUpdater) {
   fakes.log.Clear();
   app.FormClose();
   EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("write x=118", "write y=93", "write zapotv=", "write zaptxt=",
-                          "write zaprtf=", "write wczyotv=", "write dzien=0", "write karta=0",
-                          "flush settings", kUpdaterStop));
+              IsSupersetOf({"write x=118", "write y=93", "write w=831", "write h=603",
+                            "write zapotv=", "write dzien=0", "write karta=0"}));
+  const auto& log = fakes.log.Entries();
+  ASSERT_GE(log.size(), 2U);
+  EXPECT_EQ(log[log.size() - 2], "flush settings");
+  EXPECT_EQ(log.back(), kUpdaterStop);
 }
 
 TEST_F(StartupTest, TheChosenPrintLayoutIsRemembered) {

@@ -56,8 +56,6 @@ class OtvSheetTest : public ::testing::Test {
     WriteCatalogue(folder);
     testing::BuildRichCharacter(rich);
     WriteCharacterFile(rich, folder / "Borgil.otv");
-    // A load leaves the profession box unticked, so the loaded sheet prints no profession.
-    rich.SetChecked(TCheckField::CProfesja, false);
   }
   ~OtvSheetTest() override { fs::remove_all(folder); }
 

@@ -80,7 +80,7 @@ void TDesktopServicesTest::theUpdaterStartsFromTheProgramsFolderWithItsArgument(
   TServices withStarter{services.messages, services.dialogs, services.settings, services.fileTypes,
                         programs,          services.urls,    services.clock,    services.screen,
                         services.random,   services.help,    services.files,    services.printer,
-                        services.clipboard};
+                        services.clipboard, services.scheduler};
   const std::string program = (stub.folder + QStringLiteral("/ostrogar")).toStdString();
   TGenerator app(withStarter, fakes.frame, {program, ""});
   if (atClose) {

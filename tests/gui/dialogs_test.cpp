@@ -141,7 +141,7 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
                            fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
                            fakes.random,   fakes.help, fakes.files,    fakes.printer,
-                           fakes.clipboard};
+                           fakes.clipboard, fakes.scheduler};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
   TFoprog about(generator);

@@ -105,11 +105,11 @@ TEST(CharacterFileLoad, TheRichCharacterShowsEveryFieldOfTheFile) {
   // A human shows the bonus whatever lines 303 and 304 say.
   EXPECT_TRUE(sheet.TextState(F::LPunc).visible && sheet.TextState(F::Lplus).visible);
   EXPECT_EQ(sheet.Text(F::LPunc), "3");
-  // The profession text stays, its box is unticked.
+  // A profession in the file comes back ticked, so it is on the sheet again.
   EXPECT_EQ(sheet.Text(F::EProfesja), "Kowal");
-  EXPECT_FALSE(sheet.IsChecked(TCheckField::CProfesja));
-  EXPECT_FALSE(sheet.TextState(F::EProfesja).enabled);
-  EXPECT_TRUE(sheet.TextState(F::EProfesja).buttonFace);
+  EXPECT_TRUE(sheet.IsChecked(TCheckField::CProfesja));
+  EXPECT_TRUE(sheet.TextState(F::EProfesja).enabled);
+  EXPECT_FALSE(sheet.TextState(F::EProfesja).buttonFace);
   EXPECT_THAT(sheet.Lines(TLinesField::MInfo),
               ElementsAre("Urodzony w górach.", "", "Łowca smoków"));
   EXPECT_TRUE(sheet.IsChecked(TCheckField::CDolacz));

@@ -18,6 +18,12 @@ bool TFakeMessages::AskYesNo(const std::string& question) {
   return answerYes;
 }
 
+TSaveAnswer TFakeMessages::AskSaveChanges(const std::string& question) {
+  log_.Add("save question " + question);
+  asked.push_back(question);
+  return saveAnswer;
+}
+
 TModalResult TFakeDialogs::ShowRaceDialog(TRaceDialogState& state) {
   log_.Add("race dialog");
   ++raceShown;
@@ -81,6 +87,12 @@ void TFakeHelp::ShowContents() {
 
 void TFakeFrame::SetPanelVisible(bool visible) {
   log_.Add(visible ? "panel shown" : "panel hidden");
+}
+
+void TFakeFrame::SetPlace(const TArea& area) {
+  log_.Add("window place " + std::to_string(area.x) + "," + std::to_string(area.y) + " " +
+           std::to_string(area.width) + "x" + std::to_string(area.height));
+  place = area;
 }
 
 std::optional<std::filesystem::path> TFakeFileDialogs::Answer(const TFileDialogRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,7 +31,9 @@ class TFakeMessages : public IMessages {
   explicit TFakeMessages(TCallLog& log) : log_(log) {}
   void ShowInformation(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
+  TSaveAnswer AskSaveChanges(const std::string& question) override;
   bool answerYes = true;
+  TSaveAnswer saveAnswer = TSaveAnswer::Discard;
   std::vector<std::string> shown;
   std::vector<std::string> asked;
 
@@ -121,7 +124,28 @@ class TFakeClock : public IClock {
 class TFakeScreen : public IScreen {
  public:
   int Width() const override { return width; }
+  std::vector<TArea> AvailableAreas() const override { return areas; }
   int width = 1280;
+  std::vector<TArea> areas = {{0, 0, 1280, 1000}};
+};
+
+// Keeps the task scheduled last; a test runs it when it likes.
+class TFakeScheduler : public IScheduler {
+ public:
+  void Schedule(std::chrono::milliseconds after, std::function<void()> task) override {
+    delay = after;
+    pending = std::move(task);
+  }
+  // Runs the pending task, if any; false when there was none.
+  bool RunPending() {
+    if (!pending) return false;
+    std::function<void()> task = std::move(pending);
+    pending = nullptr;
+    task();
+    return true;
+  }
+  std::function<void()> pending;
+  std::chrono::milliseconds delay{0};
 };
 
 // Draws the given levels in turn, then repeats the last one.
@@ -215,13 +239,12 @@ class TFakeFrame : public IMainWindowFrame {
   void ShowMaximized() override { log_.Add("window maximized"); }
   void ShowNormal() override { log_.Add("window normal"); }
   void SetPanelVisible(bool visible) override;
-  void MoveLeftTo(int x) override { log_.Add("window left " + std::to_string(x)); }
-  void MoveTopTo(int y) override { log_.Add("window top " + std::to_string(y)); }
-  int Left() const override { return left; }
-  int Top() const override { return top; }
+  TArea Place() const override { return place; }
+  void SetPlace(const TArea& area) override;
+  void SetTitle(const std::string& text) override { title = text; }
   void RequestClose() override { log_.Add("close requested"); }
-  int left = 118;
-  int top = 93;
+  TArea place = {118, 93, 831, 603};
+  std::string title;
 
  private:
   TCallLog& log_;
@@ -243,11 +266,12 @@ struct TFakeServices {
   TFakeFileDialogs files{log};
   TFakePrinter printer{log};
   TFakeClipboard clipboard{log};
+  TFakeScheduler scheduler;
   TFakeFrame frame{log};
 
   TServices Services() {
-    return {messages, dialogs, settings, fileTypes, programs, urls,     clock,
-            screen,   random,  help,     files,     printer,  clipboard};
+    return {messages, dialogs, settings, fileTypes, programs, urls,      clock,
+            screen,   random,  help,     files,     printer,  clipboard, scheduler};
   }
 };
 

@@ -1,0 +1,37 @@
+#include "generator/app/document.h"
+
+#include "generator/app/program_info.h"
+
+namespace ostrogar {
+
+bool TDocument::Modified() const {
+  const TDocumentMark& mark = history_.Mark();
+  const auto saved = savedRevisions_.find(mark.file);
+  return saved == savedRevisions_.end() || saved->second != mark.revision;
+}
+
+void TDocument::Saved(const std::filesystem::path& file) {
+  if (File() != file) history_.MoveFile(File(), file);
+  savedRevisions_[file] = history_.Mark().revision;
+}
+
+void TDocument::Settle() {
+  if (!pending_) return;
+  history_.SetFile(pending_->file);
+  if (pending_->clean) {
+    savedRevisions_[pending_->file] = history_.Mark().revision;
+  } else {
+    savedRevisions_.erase(pending_->file);
+  }
+  pending_.reset();
+}
+
+std::string TDocument::Title() const {
+  const bool modified = Modified();
+  if (File().empty() && !modified) return std::string(kMainWindowCaption);
+  std::string title = File().empty() ? "Bez nazwy" : File().filename().string();
+  if (modified) title += '*';
+  return title + " \u2013 " + std::string(kMainWindowCaption);
+}
+
+}  // namespace ostrogar

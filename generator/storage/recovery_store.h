@@ -1,0 +1,89 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Copies of characters with unsaved changes, kept in a folder of the user's where they survive a
+// crash or a killed program. Each running program has copies of its own, named after it and
+// guarded by a lock it holds while it runs: a copy whose lock nobody holds was left by a program
+// that is gone, and only such a copy is offered back. Two programs never see each other's copies
+// while both run, and a copy being offered is held by the program that offers it.
+namespace ostrogar {
+
+// A lock on a file, held until it is released or the program ends.
+class TFileLock {
+ public:
+  // Takes the lock without waiting; none when another program holds it or the file cannot be
+  // made.
+  static std::unique_ptr<TFileLock> TryTake(const std::filesystem::path& path);
+  ~TFileLock();
+  TFileLock(const TFileLock&) = delete;
+  TFileLock& operator=(const TFileLock&) = delete;
+
+ private:
+  explicit TFileLock(int descriptor) : descriptor_(descriptor) {}
+  int descriptor_;
+};
+
+// A copy left by a program that no longer runs.
+struct TRecoveryCopy {
+  std::filesystem::path characterFile;  // the copy: a character file
+  std::filesystem::path originalFile;   // the file the character belonged to; empty: none
+  std::string writtenAt;                // when it was written, as the desktop shows a moment
+  std::shared_ptr<TFileLock> claim;     // held while the copy is offered
+};
+
+class TRecoveryStore {
+ public:
+  // An empty folder keeps no copies and offers none.
+  explicit TRecoveryStore(std::filesystem::path folder);
+  ~TRecoveryStore();
+  TRecoveryStore(const TRecoveryStore&) = delete;
+  TRecoveryStore& operator=(const TRecoveryStore&) = delete;
+
+  // The copies of programs that are gone, newest first, each claimed for this program.
+  std::vector<TRecoveryCopy> Orphans() const;
+  // Removes a copy that was offered.
+  static void Discard(const TRecoveryCopy& copy);
+
+  // Writes this program's copy in the background, through the atomic writer; a newer copy
+  // replaces one not yet written. A copy that cannot be written is given up without a word:
+  // the character in the window is still there.
+  void Keep(std::string characterBytes, const std::filesystem::path& originalFile,
+            std::string writtenAt);
+  // Removes this program's copy, once what is pending is done or dropped.
+  void Remove();
+  // Waits until the background writer has nothing left to do.
+  void Flush();
+
+ private:
+  struct TJob {
+    bool remove = false;
+    std::string characterBytes;
+    std::string info;
+  };
+
+  std::filesystem::path PathOf(const std::string& stem, const char* extension) const;
+  void Post(TJob job);
+  void Work();
+  void Carry(const TJob& job);  // on the writer's thread
+
+  std::filesystem::path folder_;
+  std::string stem_;  // this program's copies: <stem>.otv, <stem>.info, guarded by <stem>.lock
+  std::unique_ptr<TFileLock> lock_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::optional<TJob> pending_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
+};
+
+}  // namespace ostrogar

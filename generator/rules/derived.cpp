@@ -1,137 +1,174 @@
 #include "generator/rules/derived.h"
 
-#include <algorithm>
-
-#include "generator/model/counter.h"
 #include "generator/powers/maneuver_tab.h"
 
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
+using TKind = TDerivedInput::TKind;
 
-std::int64_t Level(const TCharacterSheet& sheet, TTraitId id) {
-  return sheet.TraitValue(id);
+constexpr std::size_t kRowCount = kDerivedValues.size();
+
+// The row that shows a field; the row count when no row does.
+constexpr std::size_t RowOf(TTextField field) {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (kDerivedValues[row].field == field) return row;
+  }
+  return kRowCount;
+}
+
+// No field has two rows, and every field a row reads back has an earlier row: one pass in the
+// table's order computes each value from values already brought up to date.
+constexpr bool ReadsBackOnlyEarlierRows() {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (RowOf(kDerivedValues[row].field) != row) return false;
+    for (const TDerivedInput& input : kDerivedValues[row].reads) {
+      if (input.kind == TKind::Shown && RowOf(input.field) >= row) return false;
+    }
+  }
+  return true;
+}
+static_assert(ReadsBackOnlyEarlierRows());
+
+// Whether a row reads a trait that `counts`, directly or through the fields it reads back.
+template <typename Predicate>
+constexpr bool ReadsTrait(std::size_t row, Predicate counts) {
+  for (const TDerivedInput& input : kDerivedValues[row].reads) {
+    if (input.kind == TKind::Level && counts(input.trait)) return true;
+    if (input.kind == TKind::Shown && ReadsTrait(RowOf(input.field), counts)) return true;
+  }
+  return false;
+}
+
+constexpr bool ReadsBack(std::size_t row, TTextField field) {
+  for (const TDerivedInput& input : kDerivedValues[row].reads) {
+    if (input.kind == TKind::Shown && input.field == field) return true;
+  }
+  return false;
+}
+
+constexpr bool ComputedOn(std::size_t row, TDerivedTiming timing) {
+  return kDerivedValues[row].timing == timing;
+}
+
+// The rows one recomputation runs, in the table's order.
+class TRowSelection {
+ public:
+  template <typename Predicate>
+  constexpr explicit TRowSelection(Predicate keep) {
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+      if (keep(row)) rows_[count_++] = static_cast<std::uint8_t>(row);
+    }
+  }
+  constexpr const std::uint8_t* begin() const { return rows_.data(); }
+  constexpr const std::uint8_t* end() const { return rows_.data() + count_; }
+
+ private:
+  std::array<std::uint8_t, kRowCount> rows_{};
+  std::size_t count_ = 0;
+};
+
+constexpr TRowSelection kEveryRow([](std::size_t) { return true; });
+constexpr TRowSelection kStepRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnStep);
+});
+constexpr TRowSelection kAttributeReleaseRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnRelease) && ReadsTrait(row, IsAttribute);
+});
+constexpr TRowSelection kSkillReleaseRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnRelease) && ReadsTrait(row, IsSkill);
+});
+constexpr TRowSelection kPhysicalDefenceRows([](std::size_t row) {
+  return ReadsBack(row, TTextField::FMod);
+});
+constexpr TRowSelection kMagicalDefenceRows([](std::size_t row) {
+  return ReadsBack(row, TTextField::MMod);
+});
+
+constexpr bool EntersDerivedValue(TTraitId trait) {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (ReadsTrait(row, [trait](TTraitId read) { return read == trait; })) return true;
+  }
+  return false;
+}
+
+std::int64_t InputValue(const TCharacterSheet& sheet, const TDerivedInput& input) {
+  switch (input.kind) {
+    case TKind::Level:
+      return sheet.TraitValue(input.trait);
+    case TKind::Shown:
+      return sheet.Number(input.field);
+    case TKind::DryadBonus:
+      break;
+  }
+  return sheet.pools.driada_dod_punkty;
+}
+
+// Computes one row; `levelOf` gives the level of each trait it reads.
+template <typename LevelOf>
+void Compute(TCharacterSheet& sheet, const TDerivedValue& row, LevelOf levelOf) {
+  TDerivedInputValues inputs{};
+  std::size_t i = 0;
+  for (const TDerivedInput& input : row.reads) {
+    inputs[i++] = input.kind == TKind::Level ? levelOf(input.trait) : InputValue(sheet, input);
+  }
+  sheet.SetNumber(row.field, Wrap32(row.formula(inputs)));
+}
+
+void Recompute(TCharacterSheet& sheet, const TRowSelection& rows) {
+  const auto storedLevel = [&sheet](TTraitId trait) { return sheet.TraitValue(trait); };
+  for (std::size_t row : rows)
+    Compute(sheet, kDerivedValues[row], storedLevel);
 }
 
 }  // namespace
 
-std::int32_t DefenceModifier(int level) {
-  return Wrap32((std::int64_t{level} + 1) / 2);
+void RecomputeDerived(TCharacterSheet& sheet) {
+  Recompute(sheet, kEveryRow);
+}
+
+void ShowStepValues(TCharacterSheet& sheet, TTraitId trait, int level) {
+  const auto levelReached = [&sheet, trait, level](TTraitId read) {
+    return read == trait ? level : sheet.TraitValue(read);
+  };
+  for (std::size_t row : kStepRows) {
+    const auto isStepped = [trait](TTraitId read) { return read == trait; };
+    if (ReadsTrait(row, isStepped)) Compute(sheet, kDerivedValues[row], levelReached);
+  }
 }
 
 void WritePhysicalDefences(TCharacterSheet& sheet) {
-  const std::int64_t mod = sheet.Number(F::FMod);
-  sheet.SetNumber(F::FD, Wrap32(mod));
-  sheet.SetNumber(F::FB, Wrap32(mod + Level(sheet, T::Walkabronia)));
-  sheet.SetNumber(F::FW, Wrap32(mod + Level(sheet, T::Walkawrecz)));
+  Recompute(sheet, kPhysicalDefenceRows);
 }
 
 void WriteMagicalDefences(TCharacterSheet& sheet) {
-  const std::int64_t mod = sheet.Number(F::MMod);
-  sheet.SetNumber(F::MC, Wrap32(mod + Level(sheet, T::Magia)));
-  sheet.SetNumber(F::MM, Wrap32(mod + Level(sheet, T::Modlitwy)));
-  sheet.SetNumber(F::MZ, Wrap32(mod + Level(sheet, T::Znaki)));
-}
-
-namespace {
-
-void WriteDefences(TCharacterSheet& sheet) {
-  WritePhysicalDefences(sheet);
-  WriteMagicalDefences(sheet);
-}
-
-void WriteSpeeds(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::Eszm, 8 * Level(sheet, T::Poruszanie) + 16);
-  sheet.SetNumber(F::Eszybw, 5 * Level(sheet, T::Poruszanie) + 5);
-}
-
-void WriteVitality(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::EZyw, 3 * Level(sheet, T::Kondycja) + 20);
-}
-
-void WriteCombatPoints(TCharacterSheet& sheet) {
-  const std::int64_t best =
-      MaxOf4(sheet.TraitValue(T::Walkawrecz), sheet.TraitValue(T::Walkabronia),
-             sheet.TraitValue(T::Strzelanie), sheet.TraitValue(T::Rzucanie));
-  const std::int64_t pool = 2 * (best + Level(sheet, T::Zwinnosc) + Level(sheet, T::Kondycja));
-  sheet.SetNumber(F::EPW, Wrap32(pool + sheet.pools.driada_dod_punkty));
-}
-
-void WritePowerPoints(TCharacterSheet& sheet) {
-  const std::int64_t best = MaxOf4(sheet.TraitValue(T::Magia), sheet.TraitValue(T::Modlitwy),
-                                   sheet.TraitValue(T::Znaki), sheet.TraitValue(T::Koncentracja));
-  const std::int64_t pool = 2 * (best + Level(sheet, T::Wola) + Level(sheet, T::Zrecznosc));
-  sheet.SetNumber(F::EPM, Wrap32(pool + sheet.pools.driada_dod_punkty));
-}
-
-void WriteHealthStages(TCharacterSheet& sheet) {
-  const auto stages = SplitVitality(sheet.Number(F::EZyw));
-  sheet.SetNumber(F::EZdrowy, stages[0]);
-  sheet.SetNumber(F::EPoobijany, stages[1]);
-  sheet.SetNumber(F::EPokaleczony, stages[2]);
-  sheet.SetNumber(F::EUmierajacy, stages[3]);
-}
-
-bool GovernsManeuvers(TTraitId spinner) {
-  return spinner == T::Walkawrecz || spinner == T::Walkabronia || spinner == T::Strzelanie ||
-         spinner == T::Rzucanie;
-}
-
-}  // namespace
-
-std::int32_t MaxOf4(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-  return std::max({a, b, c, d});
-}
-
-std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
-  const std::int32_t q = z / 4;
-  const std::int32_t r = z % 4;
-  const std::int32_t a1 = r >= 1 ? q + 1 : q;
-  const std::int32_t a2 = r >= 2 ? q + 1 : q;
-  const std::int32_t a3 = r >= 3 ? q + 1 : q;
-  return {a1, Wrap32(std::int64_t{a1} + a2), Wrap32(std::int64_t{a1} + a2 + a3), z};
-}
-
-void RecomputeDerived(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::FMod, DefenceModifier(sheet.TraitValue(T::Zwinnosc)));
-  WritePhysicalDefences(sheet);
-  sheet.SetNumber(F::MMod, DefenceModifier(sheet.TraitValue(T::Wola)));
-  WriteMagicalDefences(sheet);
-  WriteSpeeds(sheet);
-  sheet.SetNumber(F::Eudzw, 5 * Level(sheet, T::Sila) + 10);
-  sheet.SetNumber(F::Eudzwm, 50 * Level(sheet, T::Sila) - 10);
-  WriteVitality(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
-  WriteHealthStages(sheet);
+  Recompute(sheet, kMagicalDefenceRows);
 }
 
 void FModChange(TCharacterSheet& sheet) {
-  WriteDefences(sheet);
+  WritePhysicalDefences(sheet);
+  WriteMagicalDefences(sheet);
 }
 
 void MModChange(TCharacterSheet& sheet) {
-  WriteDefences(sheet);
+  FModChange(sheet);
 }
 
 void SKondycjaMouseUp(TCharacterSheet& sheet, TTraitId /*spinner*/) {
-  WriteSpeeds(sheet);
-  sheet.SetNumber(F::Eudzw, 15 * Level(sheet, T::Sila));
-  sheet.SetNumber(F::Eudzwm, 50 * Level(sheet, T::Sila) - 10);
-  WriteVitality(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
-  WriteDefences(sheet);
-  WriteHealthStages(sheet);
+  Recompute(sheet, kAttributeReleaseRows);
 }
 
 void SWalkabroniaMouseUp(TCharacterSheet& sheet, TTraitId spinner) {
-  WriteDefences(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
+  Recompute(sheet, kSkillReleaseRows);
   if (GovernsManeuvers(spinner)) TabManewryShow(sheet);
+}
+
+TReleaseRule ReleaseRuleOf(TTraitId trait) {
+  if (IsAttribute(trait) && EntersDerivedValue(trait)) return SKondycjaMouseUp;
+  if (IsSkill(trait) && (EntersDerivedValue(trait) || GovernsManeuvers(trait))) {
+    return SWalkabroniaMouseUp;
+  }
+  return nullptr;
 }
 
 }  // namespace ostrogar

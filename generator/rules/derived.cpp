@@ -1,5 +1,7 @@
 #include "generator/rules/derived.h"
 
+#include <utility>
+
 #include "generator/powers/maneuver_tab.h"
 
 namespace ostrogar {
@@ -57,14 +59,14 @@ class TRowSelection {
   template <typename Predicate>
   constexpr explicit TRowSelection(Predicate keep) {
     for (std::size_t row = 0; row < kRowCount; ++row) {
-      if (keep(row)) rows_[count_++] = static_cast<std::uint8_t>(row);
+      if (keep(row)) rows_[count_++] = row;
     }
   }
-  constexpr const std::uint8_t* begin() const { return rows_.data(); }
-  constexpr const std::uint8_t* end() const { return rows_.data() + count_; }
+  constexpr std::size_t size() const { return count_; }
+  constexpr std::size_t operator[](std::size_t i) const { return rows_[i]; }
 
  private:
-  std::array<std::uint8_t, kRowCount> rows_{};
+  std::array<std::size_t, kRowCount> rows_{};
   std::size_t count_ = 0;
 };
 
@@ -92,57 +94,97 @@ constexpr bool EntersDerivedValue(TTraitId trait) {
   return false;
 }
 
-std::int64_t InputValue(const TCharacterSheet& sheet, const TDerivedInput& input) {
-  switch (input.kind) {
-    case TKind::Level:
-      return sheet.TraitValue(input.trait);
-    case TKind::Shown:
-      return sheet.Number(input.field);
-    case TKind::DryadBonus:
-      break;
+// The row of each field that has one, for reading a value back.
+constexpr auto kRowOfField = [] {
+  std::array<std::size_t, kTextFieldCount> rows{};
+  for (std::size_t row = 0; row < kRowCount; ++row)
+    rows[IndexOf(kDerivedValues[row].field)] = row;
+  return rows;
+}();
+
+// One recomputation. Rows and their inputs are template arguments, so that the compiler sees
+// each formula and what it reads as it would in code written out by hand. A value read back from
+// a field is read once per pass: only the pass itself writes such a field, and it keeps what it
+// wrote.
+class TPass {
+ public:
+  explicit TPass(TCharacterSheet& sheet) : sheet_(sheet) {}
+
+  // Takes the level of the trait `stepped` as `level`, the level a step is reaching.
+  TPass(TCharacterSheet& sheet, TTraitId stepped, int level)
+      : sheet_(sheet), stepped_(stepped), level_(level) {}
+
+  template <std::size_t Row>
+  void Compute() {
+    constexpr TDerivedFormula formula = kDerivedValues[Row].formula;
+    const auto inputs = Inputs<Row>(std::make_index_sequence<kDerivedValues[Row].reads.size()>{});
+    Keep(Row, Wrap32(formula(inputs)));
+    sheet_.SetNumber(kDerivedValues[Row].field, values_[Row]);
   }
-  return sheet.pools.driada_dod_punkty;
+
+ private:
+  template <std::size_t Row, std::size_t... I>
+  TDerivedInputValues Inputs(std::index_sequence<I...>) {
+    return {Read<kDerivedValues[Row].reads[I]>()...};
+  }
+
+  template <TDerivedInput Input>
+  std::int64_t Read() {
+    if constexpr (Input.kind == TKind::Level) {
+      return Input.trait == stepped_ ? level_ : sheet_.TraitValue(Input.trait);
+    } else if constexpr (Input.kind == TKind::Shown) {
+      constexpr std::size_t source = kRowOfField[IndexOf(Input.field)];
+      if (!known_[source]) Keep(source, sheet_.Number(Input.field));
+      return values_[source];
+    } else {
+      return sheet_.pools.driada_dod_punkty;
+    }
+  }
+
+  void Keep(std::size_t row, std::int32_t value) {
+    values_[row] = value;
+    known_[row] = true;
+  }
+
+  TCharacterSheet& sheet_;
+  TTraitId stepped_{};  // none unless given: no trait has the value 0
+  int level_ = 0;
+  std::array<std::int32_t, kRowCount> values_{};
+  std::array<bool, kRowCount> known_{};
+};
+
+// Computes, in order, the rows of the selection that `keep` accepts.
+template <const TRowSelection& Rows, typename Predicate, std::size_t... I>
+void ComputeRows(TPass& pass, Predicate keep, std::index_sequence<I...>) {
+  ((keep(Rows[I]) ? pass.Compute<Rows[I]>() : void()), ...);
 }
 
-// Computes one row; `levelOf` gives the level of each trait it reads.
-template <typename LevelOf>
-void Compute(TCharacterSheet& sheet, const TDerivedValue& row, LevelOf levelOf) {
-  TDerivedInputValues inputs{};
-  std::size_t i = 0;
-  for (const TDerivedInput& input : row.reads) {
-    inputs[i++] = input.kind == TKind::Level ? levelOf(input.trait) : InputValue(sheet, input);
-  }
-  sheet.SetNumber(row.field, Wrap32(row.formula(inputs)));
-}
-
-void Recompute(TCharacterSheet& sheet, const TRowSelection& rows) {
-  const auto storedLevel = [&sheet](TTraitId trait) { return sheet.TraitValue(trait); };
-  for (std::size_t row : rows)
-    Compute(sheet, kDerivedValues[row], storedLevel);
+template <const TRowSelection& Rows>
+void Recompute(TCharacterSheet& sheet) {
+  TPass pass(sheet);
+  ComputeRows<Rows>(
+      pass, [](std::size_t) { return true; }, std::make_index_sequence<Rows.size()>{});
 }
 
 }  // namespace
 
 void RecomputeDerived(TCharacterSheet& sheet) {
-  Recompute(sheet, kEveryRow);
+  Recompute<kEveryRow>(sheet);
 }
 
 void ShowStepValues(TCharacterSheet& sheet, TTraitId trait, int level) {
-  const auto levelReached = [&sheet, trait, level](TTraitId read) {
-    return read == trait ? level : sheet.TraitValue(read);
-  };
-  for (std::size_t row : kStepRows) {
-    const auto isStepped = [trait](TTraitId read) { return read == trait; };
-    if (ReadsTrait(row, isStepped)) Compute(sheet, kDerivedValues[row], levelReached);
-  }
+  const auto isStepped = [trait](TTraitId read) { return read == trait; };
+  const auto readsStepped = [&isStepped](std::size_t row) { return ReadsTrait(row, isStepped); };
+  TPass pass(sheet, trait, level);
+  ComputeRows<kStepRows>(pass, readsStepped, std::make_index_sequence<kStepRows.size()>{});
 }
 
 void WritePhysicalDefences(TCharacterSheet& sheet) {
-  Recompute(sheet, kPhysicalDefenceRows);
+  Recompute<kPhysicalDefenceRows>(sheet);
 }
 
 void WriteMagicalDefences(TCharacterSheet& sheet) {
-  Recompute(sheet, kMagicalDefenceRows);
+  Recompute<kMagicalDefenceRows>(sheet);
 }
 
 void FModChange(TCharacterSheet& sheet) {
@@ -155,11 +197,11 @@ void MModChange(TCharacterSheet& sheet) {
 }
 
 void SKondycjaMouseUp(TCharacterSheet& sheet, TTraitId /*spinner*/) {
-  Recompute(sheet, kAttributeReleaseRows);
+  Recompute<kAttributeReleaseRows>(sheet);
 }
 
 void SWalkabroniaMouseUp(TCharacterSheet& sheet, TTraitId spinner) {
-  Recompute(sheet, kSkillReleaseRows);
+  Recompute<kSkillReleaseRows>(sheet);
   if (GovernsManeuvers(spinner)) TabManewryShow(sheet);
 }
 

@@ -64,6 +64,8 @@ class TDerivedInputs {
     for (const TDerivedInput& input : inputs)
       inputs_[count_++] = input;
   }
+  constexpr std::size_t size() const { return count_; }
+  constexpr const TDerivedInput& operator[](std::size_t i) const { return inputs_[i]; }
   constexpr const TDerivedInput* begin() const { return inputs_.data(); }
   constexpr const TDerivedInput* end() const { return inputs_.data() + count_; }
 

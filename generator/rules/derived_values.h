@@ -41,7 +41,7 @@ constexpr std::int32_t DefenceModifier(std::int64_t level) {
 // (the defences read their modifier back, the health stages the vitality), or the dryad bonus.
 struct TDerivedInput {
   enum class TKind : std::uint8_t { Level, Shown, DryadBonus };
-  TKind kind = TKind::DryadBonus;
+  TKind kind;
   TTraitId trait{};
   TTextField field{};
 };
@@ -52,7 +52,7 @@ constexpr TDerivedInput LevelOf(TTraitId trait) {
 constexpr TDerivedInput ShownIn(TTextField field) {
   return {TDerivedInput::TKind::Shown, {}, field};
 }
-inline constexpr TDerivedInput kDryadBonus{};
+inline constexpr TDerivedInput kDryadBonus{TDerivedInput::TKind::DryadBonus};
 
 inline constexpr std::size_t kMostDerivedInputs = 7;
 

@@ -1,12 +1,24 @@
 #include "generator/powers/maneuver_tab.h"
 
+#include <array>
 #include <cstdint>
 
 namespace ostrogar {
 namespace {
 
-constexpr TManeuverListId kLists[] = {TManeuverListId::LMan_ww, TManeuverListId::LMan_wb,
-                                      TManeuverListId::LMan_ws, TManeuverListId::LMan_wr};
+struct TGovernedList {
+  TManeuverListId id;
+  TTraitId skill;
+};
+
+// The skill whose level each list's maneuvers need, in the order the show action walks them.
+constexpr std::array<TGovernedList, kManeuverListCount> kGoverningSkills = {{
+    {TManeuverListId::LMan_ww, TTraitId::Walkawrecz},
+    {TManeuverListId::LMan_wb, TTraitId::Walkabronia},
+    {TManeuverListId::LMan_ws, TTraitId::Strzelanie},
+    {TManeuverListId::LMan_wr, TTraitId::Rzucanie},
+}};
+static_assert(FollowsEnumOrder(kGoverningSkills, kManeuverListCount));
 
 // Moves maneuver costs between the skill points and the maneuver points (a negative amount gives
 // the points back). Costs come from the catalogue file, so the sums are taken in 64 bits and
@@ -64,23 +76,20 @@ void ShowList(TCharacterSheet& sheet, TManeuverListId list, std::int32_t maneuve
 }  // namespace
 
 TTraitId GoverningSkill(TManeuverListId list) {
-  switch (list) {
-    case TManeuverListId::LMan_ww:
-      return TTraitId::Walkawrecz;
-    case TManeuverListId::LMan_wb:
-      return TTraitId::Walkabronia;
-    case TManeuverListId::LMan_ws:
-      return TTraitId::Strzelanie;
-    case TManeuverListId::LMan_wr:
-      break;
+  return kGoverningSkills[IndexOf(list)].skill;
+}
+
+bool GovernsManeuvers(TTraitId skill) {
+  for (const TGovernedList& row : kGoverningSkills) {
+    if (row.skill == skill) return true;
   }
-  return TTraitId::Rzucanie;
+  return false;
 }
 
 void TabManewryShow(TCharacterSheet& sheet) {
-  for (TManeuverListId list : kLists) {
+  for (const TGovernedList& row : kGoverningSkills) {
     // A typed text that is no number stops before any change.
-    ShowList(sheet, list, sheet.Number(TTextField::EMan1));
+    ShowList(sheet, row.id, sheet.Number(TTextField::EMan1));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "generator/model/counter.h"
 #include "generator/rules/derived.h"
+#include "generator/rules/skill_budget.h"
 
 namespace ostrogar {
 namespace {
@@ -41,28 +42,29 @@ void SKondycjaChangingEx(TCharacterSheet& sheet, TTraitId, int target, TStepDire
 
 void SZwinnoscChangingEx(TCharacterSheet& sheet, TTraitId id, int target, TStepDirection d) {
   SKondycjaChangingEx(sheet, id, target, d);
-  if (d != D::StepNone) sheet.SetNumber(F::FMod, DefenceModifier(target));
+  if (d != D::StepNone) ShowStepValues(sheet, id, target);
   WritePhysicalDefences(sheet);
 }
 
 void SIntelektChangingEx(TCharacterSheet& sheet, TTraitId, int target, TStepDirection d) {
   if (d != D::StepNone) {
-    const int skillsPerLevel = d == D::StepUp ? 3 : -3;
+    const int sign = d == D::StepUp ? 1 : -1;
     PayForAttributeLevel(sheet, target, d);
-    sheet.pools.umiejetnosci_punkty += skillsPerLevel;
-    sheet.pools.ilosc_umiejetnossci += skillsPerLevel;
+    sheet.pools.umiejetnosci_punkty += sign * kSkillPointsPerLevel;
+    sheet.pools.ilosc_umiejetnossci += sign * kSkillsPerIntelektLevel;
     sheet.SetNumber(F::EIloscU, sheet.pools.ilosc_umiejetnossci);
   }
   ShowPozostalo(sheet);
 }
 
-void SWolaChangingEx(TCharacterSheet& sheet, TTraitId, int target, TStepDirection d) {
+void SWolaChangingEx(TCharacterSheet& sheet, TTraitId id, int target, TStepDirection d) {
   if (d != D::StepNone) {
     PayForAttributeLevel(sheet, target, d);
-    sheet.pools.umiejetnosci_punkty += d == D::StepUp ? 3 : -3;
+    sheet.pools.umiejetnosci_punkty +=
+        d == D::StepUp ? kSkillPointsPerLevel : -kSkillPointsPerLevel;
   }
   ShowPozostalo(sheet);
-  if (d != D::StepNone) sheet.SetNumber(F::MMod, DefenceModifier(target));
+  if (d != D::StepNone) ShowStepValues(sheet, id, target);
   WriteMagicalDefences(sheet);
 }
 

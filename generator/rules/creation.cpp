@@ -2,18 +2,17 @@
 
 #include "generator/rules/derived.h"
 #include "generator/rules/profession.h"
+#include "generator/rules/skill_budget.h"
 
 namespace ostrogar {
 
 void ShowCountersAndDerived(TCharacterSheet& sheet) {
-  using T = TTraitId;
   auto& pools = sheet.pools;
-  const auto level = [&](TTraitId id) { return std::int64_t{sheet.TraitValue(id)}; };
   sheet.SetNumber(TTextField::EPozostalo, pools.PozostalePunkty);
-  pools.umiejetnosci_punkty = Wrap32((level(T::Intelekt) + level(T::Wola)) * 3 + 15);
+  pools.umiejetnosci_punkty = SkillPointBudget(sheet);
   sheet.SetNumber(TTextField::EUmiejetnosci, pools.umiejetnosci_punkty);
   RecomputeDerived(sheet);
-  pools.ilosc_umiejetnossci = Wrap32(level(T::Intelekt) * 3);
+  pools.ilosc_umiejetnossci = SkillCountBudget(sheet);
   sheet.SetNumber(TTextField::EIloscU, pools.ilosc_umiejetnossci);
 }
 

@@ -1,137 +1,216 @@
 #include "generator/rules/derived.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "generator/model/counter.h"
 #include "generator/powers/maneuver_tab.h"
 
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
+using TKind = TDerivedInput::TKind;
 
-std::int64_t Level(const TCharacterSheet& sheet, TTraitId id) {
-  return sheet.TraitValue(id);
+constexpr std::size_t kRowCount = kDerivedValues.size();
+
+// The row that shows a field; the row count when no row does.
+constexpr std::size_t RowOf(TTextField field) {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (kDerivedValues[row].field == field) return row;
+  }
+  return kRowCount;
+}
+
+// No field has two rows, and every field a row reads back has an earlier row: one pass in the
+// table's order computes each value from values already brought up to date.
+constexpr bool ReadsBackOnlyEarlierRows() {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (RowOf(kDerivedValues[row].field) != row) return false;
+    for (const TDerivedInput& input : kDerivedValues[row].reads) {
+      if (input.kind == TKind::Shown && RowOf(input.field) >= row) return false;
+    }
+  }
+  return true;
+}
+static_assert(ReadsBackOnlyEarlierRows());
+
+// Whether a row reads a trait that `counts`, directly or through the fields it reads back.
+template <typename Predicate>
+constexpr bool ReadsTrait(std::size_t row, Predicate counts) {
+  for (const TDerivedInput& input : kDerivedValues[row].reads) {
+    if (input.kind == TKind::Level && counts(input.trait)) return true;
+    if (input.kind == TKind::Shown && ReadsTrait(RowOf(input.field), counts)) return true;
+  }
+  return false;
+}
+
+constexpr bool ReadsBack(std::size_t row, TTextField field) {
+  for (const TDerivedInput& input : kDerivedValues[row].reads) {
+    if (input.kind == TKind::Shown && input.field == field) return true;
+  }
+  return false;
+}
+
+constexpr bool ComputedOn(std::size_t row, TDerivedTiming timing) {
+  return kDerivedValues[row].timing == timing;
+}
+
+// The rows one recomputation runs, in the table's order.
+class TRowSelection {
+ public:
+  template <typename Predicate>
+  constexpr explicit TRowSelection(Predicate keep) {
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+      if (keep(row)) rows_[count_++] = row;
+    }
+  }
+  constexpr std::size_t size() const { return count_; }
+  constexpr std::size_t operator[](std::size_t i) const { return rows_[i]; }
+
+ private:
+  std::array<std::size_t, kRowCount> rows_{};
+  std::size_t count_ = 0;
+};
+
+constexpr TRowSelection kEveryRow([](std::size_t) { return true; });
+constexpr TRowSelection kStepRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnStep);
+});
+constexpr TRowSelection kAttributeReleaseRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnRelease) && ReadsTrait(row, IsAttribute);
+});
+constexpr TRowSelection kSkillReleaseRows([](std::size_t row) {
+  return ComputedOn(row, TDerivedTiming::OnRelease) && ReadsTrait(row, IsSkill);
+});
+constexpr TRowSelection kPhysicalDefenceRows([](std::size_t row) {
+  return ReadsBack(row, TTextField::FMod);
+});
+constexpr TRowSelection kMagicalDefenceRows([](std::size_t row) {
+  return ReadsBack(row, TTextField::MMod);
+});
+
+constexpr bool EntersDerivedValue(TTraitId trait) {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    if (ReadsTrait(row, [trait](TTraitId read) { return read == trait; })) return true;
+  }
+  return false;
+}
+
+// The row of each field that has one, for reading a value back.
+constexpr auto kRowOfField = [] {
+  std::array<std::size_t, kTextFieldCount> rows{};
+  for (std::size_t row = 0; row < kRowCount; ++row)
+    rows[IndexOf(kDerivedValues[row].field)] = row;
+  return rows;
+}();
+
+// One recomputation. Rows and their inputs are template arguments, so that the compiler sees
+// each formula and what it reads as it would in code written out by hand. A value read back from
+// a field is read once per pass: only the pass itself writes such a field, and it keeps what it
+// wrote.
+class TPass {
+ public:
+  explicit TPass(TCharacterSheet& sheet) : sheet_(sheet) {}
+
+  // Takes the level of the trait `stepped` as `level`, the level a step is reaching.
+  TPass(TCharacterSheet& sheet, TTraitId stepped, int level)
+      : sheet_(sheet), stepped_(stepped), level_(level) {}
+
+  template <std::size_t Row>
+  void Compute() {
+    constexpr TDerivedFormula formula = kDerivedValues[Row].formula;
+    const auto inputs = Inputs<Row>(std::make_index_sequence<kDerivedValues[Row].reads.size()>{});
+    Keep(Row, Wrap32(formula(inputs)));
+    sheet_.SetNumber(kDerivedValues[Row].field, values_[Row]);
+  }
+
+ private:
+  template <std::size_t Row, std::size_t... I>
+  TDerivedInputValues Inputs(std::index_sequence<I...>) {
+    return {Read<kDerivedValues[Row].reads[I]>()...};
+  }
+
+  template <TDerivedInput Input>
+  std::int64_t Read() {
+    if constexpr (Input.kind == TKind::Level) {
+      return Input.trait == stepped_ ? level_ : sheet_.TraitValue(Input.trait);
+    } else if constexpr (Input.kind == TKind::Shown) {
+      constexpr std::size_t source = kRowOfField[IndexOf(Input.field)];
+      if (!known_[source]) Keep(source, sheet_.Number(Input.field));
+      return values_[source];
+    } else {
+      return sheet_.pools.driada_dod_punkty;
+    }
+  }
+
+  void Keep(std::size_t row, std::int32_t value) {
+    values_[row] = value;
+    known_[row] = true;
+  }
+
+  TCharacterSheet& sheet_;
+  TTraitId stepped_{};  // none unless given: no trait has the value 0
+  int level_ = 0;
+  std::array<std::int32_t, kRowCount> values_{};
+  std::array<bool, kRowCount> known_{};
+};
+
+// Computes, in order, the rows of the selection that `keep` accepts.
+template <const TRowSelection& Rows, typename Predicate, std::size_t... I>
+void ComputeRows(TPass& pass, Predicate keep, std::index_sequence<I...>) {
+  ((keep(Rows[I]) ? pass.Compute<Rows[I]>() : void()), ...);
+}
+
+template <const TRowSelection& Rows>
+void Recompute(TCharacterSheet& sheet) {
+  TPass pass(sheet);
+  ComputeRows<Rows>(
+      pass, [](std::size_t) { return true; }, std::make_index_sequence<Rows.size()>{});
 }
 
 }  // namespace
 
-std::int32_t DefenceModifier(int level) {
-  return Wrap32((std::int64_t{level} + 1) / 2);
+void RecomputeDerived(TCharacterSheet& sheet) {
+  Recompute<kEveryRow>(sheet);
+}
+
+void ShowStepValues(TCharacterSheet& sheet, TTraitId trait, int level) {
+  const auto isStepped = [trait](TTraitId read) { return read == trait; };
+  const auto readsStepped = [&isStepped](std::size_t row) { return ReadsTrait(row, isStepped); };
+  TPass pass(sheet, trait, level);
+  ComputeRows<kStepRows>(pass, readsStepped, std::make_index_sequence<kStepRows.size()>{});
 }
 
 void WritePhysicalDefences(TCharacterSheet& sheet) {
-  const std::int64_t mod = sheet.Number(F::FMod);
-  sheet.SetNumber(F::FD, Wrap32(mod));
-  sheet.SetNumber(F::FB, Wrap32(mod + Level(sheet, T::Walkabronia)));
-  sheet.SetNumber(F::FW, Wrap32(mod + Level(sheet, T::Walkawrecz)));
+  Recompute<kPhysicalDefenceRows>(sheet);
 }
 
 void WriteMagicalDefences(TCharacterSheet& sheet) {
-  const std::int64_t mod = sheet.Number(F::MMod);
-  sheet.SetNumber(F::MC, Wrap32(mod + Level(sheet, T::Magia)));
-  sheet.SetNumber(F::MM, Wrap32(mod + Level(sheet, T::Modlitwy)));
-  sheet.SetNumber(F::MZ, Wrap32(mod + Level(sheet, T::Znaki)));
-}
-
-namespace {
-
-void WriteDefences(TCharacterSheet& sheet) {
-  WritePhysicalDefences(sheet);
-  WriteMagicalDefences(sheet);
-}
-
-void WriteSpeeds(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::Eszm, 8 * Level(sheet, T::Poruszanie) + 16);
-  sheet.SetNumber(F::Eszybw, 5 * Level(sheet, T::Poruszanie) + 5);
-}
-
-void WriteVitality(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::EZyw, 3 * Level(sheet, T::Kondycja) + 20);
-}
-
-void WriteCombatPoints(TCharacterSheet& sheet) {
-  const std::int64_t best =
-      MaxOf4(sheet.TraitValue(T::Walkawrecz), sheet.TraitValue(T::Walkabronia),
-             sheet.TraitValue(T::Strzelanie), sheet.TraitValue(T::Rzucanie));
-  const std::int64_t pool = 2 * (best + Level(sheet, T::Zwinnosc) + Level(sheet, T::Kondycja));
-  sheet.SetNumber(F::EPW, Wrap32(pool + sheet.pools.driada_dod_punkty));
-}
-
-void WritePowerPoints(TCharacterSheet& sheet) {
-  const std::int64_t best = MaxOf4(sheet.TraitValue(T::Magia), sheet.TraitValue(T::Modlitwy),
-                                   sheet.TraitValue(T::Znaki), sheet.TraitValue(T::Koncentracja));
-  const std::int64_t pool = 2 * (best + Level(sheet, T::Wola) + Level(sheet, T::Zrecznosc));
-  sheet.SetNumber(F::EPM, Wrap32(pool + sheet.pools.driada_dod_punkty));
-}
-
-void WriteHealthStages(TCharacterSheet& sheet) {
-  const auto stages = SplitVitality(sheet.Number(F::EZyw));
-  sheet.SetNumber(F::EZdrowy, stages[0]);
-  sheet.SetNumber(F::EPoobijany, stages[1]);
-  sheet.SetNumber(F::EPokaleczony, stages[2]);
-  sheet.SetNumber(F::EUmierajacy, stages[3]);
-}
-
-bool GovernsManeuvers(TTraitId spinner) {
-  return spinner == T::Walkawrecz || spinner == T::Walkabronia || spinner == T::Strzelanie ||
-         spinner == T::Rzucanie;
-}
-
-}  // namespace
-
-std::int32_t MaxOf4(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-  return std::max({a, b, c, d});
-}
-
-std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
-  const std::int32_t q = z / 4;
-  const std::int32_t r = z % 4;
-  const std::int32_t a1 = r >= 1 ? q + 1 : q;
-  const std::int32_t a2 = r >= 2 ? q + 1 : q;
-  const std::int32_t a3 = r >= 3 ? q + 1 : q;
-  return {a1, Wrap32(std::int64_t{a1} + a2), Wrap32(std::int64_t{a1} + a2 + a3), z};
-}
-
-void RecomputeDerived(TCharacterSheet& sheet) {
-  sheet.SetNumber(F::FMod, DefenceModifier(sheet.TraitValue(T::Zwinnosc)));
-  WritePhysicalDefences(sheet);
-  sheet.SetNumber(F::MMod, DefenceModifier(sheet.TraitValue(T::Wola)));
-  WriteMagicalDefences(sheet);
-  WriteSpeeds(sheet);
-  sheet.SetNumber(F::Eudzw, 5 * Level(sheet, T::Sila) + 10);
-  sheet.SetNumber(F::Eudzwm, 50 * Level(sheet, T::Sila) - 10);
-  WriteVitality(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
-  WriteHealthStages(sheet);
+  Recompute<kMagicalDefenceRows>(sheet);
 }
 
 void FModChange(TCharacterSheet& sheet) {
-  WriteDefences(sheet);
+  WritePhysicalDefences(sheet);
+  WriteMagicalDefences(sheet);
 }
 
 void MModChange(TCharacterSheet& sheet) {
-  WriteDefences(sheet);
+  FModChange(sheet);
 }
 
 void SKondycjaMouseUp(TCharacterSheet& sheet, TTraitId /*spinner*/) {
-  WriteSpeeds(sheet);
-  sheet.SetNumber(F::Eudzw, 15 * Level(sheet, T::Sila));
-  sheet.SetNumber(F::Eudzwm, 50 * Level(sheet, T::Sila) - 10);
-  WriteVitality(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
-  WriteDefences(sheet);
-  WriteHealthStages(sheet);
+  Recompute<kAttributeReleaseRows>(sheet);
 }
 
 void SWalkabroniaMouseUp(TCharacterSheet& sheet, TTraitId spinner) {
-  WriteDefences(sheet);
-  WriteCombatPoints(sheet);
-  WritePowerPoints(sheet);
+  Recompute<kSkillReleaseRows>(sheet);
   if (GovernsManeuvers(spinner)) TabManewryShow(sheet);
+}
+
+TReleaseRule ReleaseRuleOf(TTraitId trait) {
+  if (IsAttribute(trait) && EntersDerivedValue(trait)) return SKondycjaMouseUp;
+  if (IsSkill(trait) && (EntersDerivedValue(trait) || GovernsManeuvers(trait))) {
+    return SWalkabroniaMouseUp;
+  }
+  return nullptr;
 }
 
 }  // namespace ostrogar

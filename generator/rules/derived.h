@@ -1,39 +1,37 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "generator/model/character_sheet.h"
+#include "generator/rules/derived_values.h"
 
-// The derived statistics of the summary page: defences, action pools, vitality and its health
-// stages, carrying loads and speeds. They live only as decimal text in their fields; the
-// defences and the health stages read the modifier and the vitality back from those fields.
+// When the derived statistics of the summary page are computed. They live only as decimal text
+// in their fields; each recomputation below runs the rows of the table of derived values that
+// it concerns, in the table's order.
 namespace ostrogar {
 
-std::int32_t MaxOf4(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+// Everything at once.
+void RecomputeDerived(TCharacterSheet& sheet);
 
-// The four health stage thresholds (healthy, bruised, wounded, dying) for a vitality z: z cut
-// into four nearly equal parts, the larger parts first, summed up.
-std::array<std::int32_t, 4> SplitVitality(std::int32_t z);
-
-// The modifier of a defence block for the level of Zwinnosc or Wola: 1, 1, 2, 2, 3, ...
-std::int32_t DefenceModifier(int level);
+// The values a step of `trait` shows at once, computed from the level being reached (the
+// defence modifier of Zwinnosc or Wola). The change rules call it before the level is stored.
+void ShowStepValues(TCharacterSheet& sheet, TTraitId trait, int level);
 
 // The three defences of a block from the modifier shown in FMod or MMod.
 void WritePhysicalDefences(TCharacterSheet& sheet);
 void WriteMagicalDefences(TCharacterSheet& sheet);
 
-// Everything at once, in the order the formulas build on each other.
-void RecomputeDerived(TCharacterSheet& sheet);
-
 // Change events of FMod and MMod: the six defences follow their modifier.
 void FModChange(TCharacterSheet& sheet);
 void MModChange(TCharacterSheet& sheet);
 
-// Release rules of the attribute spinners and of the spinners of the fighting and power skills.
-// The attribute release computes the carrying load as 15 x Sila, unlike the full recomputation:
-// the two agree at Sila 1 only, and players know the values both ways.
+// Release rules of the attribute spinners and of the skill spinners: every value that reads a
+// trait of the kind is computed again, whichever spinner of the kind was released (a step made
+// with the keyboard is brought up to date by the next release). A release on the spinner of a
+// skill that governs a maneuver list also refreshes the maneuver lists.
 void SKondycjaMouseUp(TCharacterSheet& sheet, TTraitId spinner);
 void SWalkabroniaMouseUp(TCharacterSheet& sheet, TTraitId spinner);
+
+// The release rule of a trait's spinner: that of its kind when a derived value reads the trait
+// or the trait governs a maneuver list, none otherwise.
+TReleaseRule ReleaseRuleOf(TTraitId trait);
 
 }  // namespace ostrogar

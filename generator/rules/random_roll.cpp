@@ -6,6 +6,7 @@
 
 #include "generator/rules/attribute_rules.h"
 #include "generator/rules/derived.h"
+#include "generator/rules/skill_budget.h"
 
 namespace ostrogar {
 namespace {
@@ -20,14 +21,6 @@ constexpr int kHighestRolledLevel = 5;
 // A fair source finds a level within any possible limits long before this many draws (the
 // chance that it does not is below 10^-79); a broken one must not hold the program forever.
 constexpr int kMostDrawsPerAttribute = 1000;
-
-std::int64_t SkillBase(const TCharacterSheet& sheet) {
-  return (std::int64_t{sheet.TraitValue(T::Intelekt)} + sheet.TraitValue(T::Wola)) * 3 + 15;
-}
-
-std::int64_t SkillsToLearnBase(const TCharacterSheet& sheet) {
-  return std::int64_t{sheet.TraitValue(T::Intelekt)} * 3;
-}
 
 // Redraws until the level lies within the attribute's limits; empty when no level can, or when
 // the source gives none within them in many draws.
@@ -55,8 +48,9 @@ int TLinearCongruentialRandom::NextFrom0To5() {
 }
 
 void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random) {
-  const std::int64_t skillsTaken = SkillsToLearnBase(sheet) - sheet.Number(F::EIloscU);
-  const std::int64_t pointsSpent = SkillBase(sheet) - sheet.Number(F::EUmiejetnosci);
+  const std::int64_t skillsTaken = std::int64_t{SkillCountBudget(sheet)} - sheet.Number(F::EIloscU);
+  const std::int64_t pointsSpent =
+      std::int64_t{SkillPointBudget(sheet)} - sheet.Number(F::EUmiejetnosci);
 
   for (TTraitId attribute : kDrawOrder) {
     if (const auto level = DrawLevel(sheet, attribute, random)) {
@@ -72,8 +66,8 @@ void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random) {
   sheet.SetTraitValue(T::SPunkty, Wrap32(budget));
   ShowNoAttributePointsLeft(sheet);
 
-  sheet.pools.umiejetnosci_punkty = Wrap32(SkillBase(sheet) - pointsSpent);
-  sheet.pools.ilosc_umiejetnossci = Wrap32(SkillsToLearnBase(sheet) - skillsTaken);
+  sheet.pools.umiejetnosci_punkty = Wrap32(SkillPointBudget(sheet) - pointsSpent);
+  sheet.pools.ilosc_umiejetnossci = Wrap32(SkillCountBudget(sheet) - skillsTaken);
   sheet.SetNumber(F::EIloscU, sheet.pools.ilosc_umiejetnossci);
   sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
   RecomputeDerived(sheet);

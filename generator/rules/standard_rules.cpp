@@ -30,13 +30,8 @@ void AttachChangeRules(TSheetRules& rules) {
 }
 
 void AttachReleaseRules(TSheetRules& rules) {
-  for (TTraitId id : {T::Kondycja, T::Poruszanie, T::Sila, T::Zrecznosc, T::Zwinnosc, T::Wola}) {
-    rules.release[Slot(id)] = SKondycjaMouseUp;
-  }
-  for (TTraitId id : {T::Rzucanie, T::Strzelanie, T::Modlitwy, T::Magia, T::Walkabronia,
-                      T::Walkawrecz, T::Znaki, T::Koncentracja}) {
-    rules.release[Slot(id)] = SWalkabroniaMouseUp;
-  }
+  for (TTraitId id : RatedValues())
+    rules.release[Slot(id)] = ReleaseRuleOf(id);
 }
 
 void AttachFieldEvents(TSheetRules& rules) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/model/counter.h"
+#include "generator/rules/skill_budget.h"
 #include "generator/sheet/skill_order.h"
 
 namespace ostrogar {
@@ -104,8 +105,7 @@ void TSheetRenderer::Head() {
   Blank();
   Blank();
 
-  const std::int64_t intelekt = sheet_.TraitValue(Intelekt);
-  const std::int64_t wola = sheet_.TraitValue(Wola);
+  const std::int64_t skillsInAll = SkillCountBudget(sheet_);
   const auto alertBelowZero = [this](TTextField counter) {
     if (sheet_.Number(counter) < 0)
       Emit(kAlert);
@@ -115,10 +115,10 @@ void TSheetRenderer::Head() {
   Emit("Punkty na cechy: ", Value(SPunkty));
   Add("Nie wykorzystane: ", Text(EPozostalo));
   alertBelowZero(EPozostalo);
-  Emit("Maksymalna liczba umiejętności: ", Decimal(3 * intelekt));
-  Add("Wybrane umiejętności: ", Decimal(3 * intelekt - sheet_.Number(EIloscU)));
+  Emit("Maksymalna liczba umiejętności: ", Decimal(skillsInAll));
+  Add("Wybrane umiejętności: ", Decimal(skillsInAll - sheet_.Number(EIloscU)));
   alertBelowZero(EIloscU);
-  Emit("Ilość punktów na umiejętności: ", Decimal(3 * (intelekt + wola) + 15));
+  Emit("Ilość punktów na umiejętności: ", Decimal(SkillPointBudget(sheet_)));
   Add("Pozostało punktów: ", Text(EUmiejetnosci));
   alertBelowZero(EUmiejetnosci);
   Blank();

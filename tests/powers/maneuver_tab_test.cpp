@@ -23,9 +23,7 @@ using testing::TRuledSheet;
 class ManeuverSheet : public TRuledSheet {
  public:
   ManeuverSheet() {
-    SetManeuverCatalogue(
-        L::LMan_ww,
-        {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}, {"Dźwignia", 4, 3}});
+    SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}, {"Dźwignia", 4, 3}});
     SetManeuverCatalogue(L::LMan_wb, {{"Finta", 1, 2}});
     SetManeuverCatalogue(L::LMan_ws, {{"Strzał mierzony", 2, 1}});
     SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 2, 1}});
@@ -98,6 +96,22 @@ TEST(ManeuverTab, LoweringTheSkillWithTheMouseDropsAndRefundsAtOnce) {
   EXPECT_EQ(sheet.Text(F::Eman2), "0");
   // The skill's own refund of 2 and the maneuver's cost of 2 come back.
   EXPECT_EQ(sheet.pools.umiejetnosci_punkty, 8 + 2 + 2);
+}
+
+TEST(ManeuverTab, EachListFollowsItsOwnSkillOnRelease) {
+  const std::pair<L, T> governed[] = {{L::LMan_ww, T::Walkawrecz},
+                                      {L::LMan_wb, T::Walkabronia},
+                                      {L::LMan_ws, T::Strzelanie},
+                                      {L::LMan_wr, T::Rzucanie}};
+  for (const auto& [list, skill] : governed) {
+    ManeuverSheet sheet;
+    TabManewryShow(sheet);  // every first item needs level 1 or 2
+    sheet.Click(skill, D::StepUp, 2);
+    for (const auto& [other, otherSkill] : governed) {
+      EXPECT_EQ(sheet.Enabled(other, 0), other == list)
+          << NameOf(other) << " after a release on " << Position(skill);
+    }
+  }
 }
 
 // Records which fields the window was told about.
@@ -181,7 +195,8 @@ TEST(ManeuverTab, ATypedTextInEMan1ThatIsNoNumberMovesNoPoints) {
 class ListObserver : public TSheetObserver {
  public:
   void FieldChanged(const TFieldId& field) override {
-    if (std::holds_alternative<TManeuverListId>(field)) lists.push_back(std::get<TManeuverListId>(field));
+    if (std::holds_alternative<TManeuverListId>(field))
+      lists.push_back(std::get<TManeuverListId>(field));
   }
   std::vector<TManeuverListId> lists;
 };

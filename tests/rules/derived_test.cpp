@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/ruled_sheet.h"
 
 namespace ostrogar {
@@ -117,13 +119,31 @@ TEST(Derived, ReleasesRecomputeTheirGroup) {
   EXPECT_EQ(Shown(sheet, F::EPW), "4");
 }
 
-TEST(Derived, TheAttributeReleaseCountsTheLoadAsFifteenTimesSila) {
+// The release once showed 15 x Sila as the load, so the same character carried 45 kg before a
+// save and 25 kg after loading it again.
+TEST(Derived, TheAttributeReleaseAndTheFullRecomputationAgreeOnTheLoad) {
   TRuledSheet sheet;
-  sheet.Click(T::Sila, D::StepUp);
-  EXPECT_EQ(Shown(sheet, F::Eudzw), "30");
-  EXPECT_EQ(Shown(sheet, F::Eudzwm), "90");
+  sheet.Click(T::Sila, D::StepUp, 2);
+  EXPECT_EQ(Shown(sheet, F::Eudzw), "25");
+  EXPECT_EQ(Shown(sheet, F::Eudzwm), "140");
   RecomputeDerived(sheet);
-  EXPECT_EQ(Shown(sheet, F::Eudzw), "20");
+  EXPECT_EQ(Shown(sheet, F::Eudzw), "25");
+}
+
+// Which spinners recompute on release is the game's rule: a value that starts reading another
+// trait must show up here.
+TEST(Derived, ReleaseRulesServeTheSpinnersOfTheirGroups) {
+  const std::set<TTraitId> attributes = {T::Kondycja,  T::Poruszanie, T::Sila,
+                                         T::Zrecznosc, T::Zwinnosc,   T::Wola};
+  const std::set<TTraitId> skills = {T::Rzucanie,    T::Strzelanie, T::Modlitwy, T::Magia,
+                                     T::Walkabronia, T::Walkawrecz, T::Znaki,    T::Koncentracja};
+  for (TTraitId id : RatedValues()) {
+    TReleaseRule expected = nullptr;
+    if (attributes.contains(id)) expected = SKondycjaMouseUp;
+    if (skills.contains(id)) expected = SWalkabroniaMouseUp;
+    EXPECT_EQ(StandardRules().release[static_cast<std::size_t>(Position(id) - 1)], expected)
+        << "trait " << Position(id);
+  }
 }
 
 TEST(Derived, KeyboardStepsLeaveTheDerivedValuesUntilTheNextRelease) {

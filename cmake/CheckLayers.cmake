@@ -1,8 +1,9 @@
 # Run by CTest: cmake -DSOURCE_DIR=<top of the sources> -P CheckLayers.cmake
 #
 # Each folder may include its own headers and those of the layers below it, never a layer above:
-# common, then model, powers, rules, then storage and sheet, then app, then ui and cli. The
-# platform services are interfaces beside the core; they carry types of the model and the sheet.
+# common, then model, powers, rules, then storage and sheet, then app, then ui and cli; paper,
+# the sheets on paper in Qt Gui, stands under ui and cli. The platform services are interfaces
+# beside the core; they carry types of the model and the sheet.
 # Outside the Qt folders no Qt header is included.
 
 cmake_minimum_required(VERSION 3.25)
@@ -16,13 +17,14 @@ set(layers
   "generator/storage:common generator/model generator/platform generator/powers generator/rules generator/storage"
   "generator/sheet:common generator/model generator/platform generator/powers generator/rules generator/sheet"
   "generator/app:common generator/model generator/platform generator/powers generator/rules generator/storage generator/sheet generator/app"
-  "generator/cli:common generator/model generator/platform generator/powers generator/rules generator/storage generator/sheet generator/cli"
-  "generator/ui:common desktop generator/model generator/platform generator/powers generator/rules generator/storage generator/sheet generator/app generator/ui"
+  "generator/paper:common generator/model generator/platform generator/powers generator/rules generator/sheet generator/paper"
+  "generator/cli:common generator/model generator/platform generator/powers generator/rules generator/storage generator/sheet generator/paper generator/cli"
+  "generator/ui:common desktop generator/model generator/platform generator/powers generator/rules generator/storage generator/sheet generator/paper generator/app generator/ui"
   "desktop:common desktop"
   "editor/model:common editor/model"
   "editor/ui:common desktop editor/model editor/ui"
 )
-set(qt_folders generator/ui desktop editor/ui)
+set(qt_folders generator/ui generator/paper desktop editor/ui)
 
 set(faults "")
 foreach(layer IN LISTS layers)

@@ -45,10 +45,9 @@ std::vector<std::string_view> Words(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_not_of(' ', start);
-    if (end == std::string_view::npos) break;
-    end = text.find(' ', end);
+    if (end != std::string_view::npos) end = text.find(' ', end);
     if (end == std::string_view::npos) end = text.size();
-    words.push_back(text.substr(start, end - start));
+    words.push_back(text.substr(start, end - start));  // the last may be spaces alone
     start = end;
   }
   return words;

@@ -26,7 +26,7 @@ struct TWrappedText {
 TWrappedText Wrapped(std::string_view text, double width, const TPaperFont& font,
                      const ITextMeasure& measure);
 
-// The words of the text, each with the spaces before it.
+// The words of the text, each with the spaces before it; spaces at the end make a last word.
 std::vector<std::string_view> Words(std::string_view text);
 
 // The longest start of the text, in whole characters, no wider than the width (at least one

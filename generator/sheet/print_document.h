@@ -18,6 +18,7 @@ struct TPrintDocument {
   std::string title = kPrintTitle;
   std::string characterName;
   std::variant<TStyledText, TSheetDescription> content;
+  friend bool operator==(const TPrintDocument&, const TPrintDocument&) = default;
 };
 
 // The document on pages of the given paper.

@@ -68,8 +68,9 @@ class TSheetPager {
         whole = whole && fit.next == box.ItemCount();
         natural = std::max(natural, box.Whole().height);
       }
-      // A row is cut only where most of it fits, unless a later page has no more room to offer.
-      const bool lastChance = top_ == printable_.y || pages_.pages.size() == kMostSheetPages;
+      // A row is cut only where most of it fits, unless no later page has room for it whole.
+      const bool lastChance = top_ == printable_.y || pages_.pages.size() == kMostSheetPages ||
+                              natural > bottom_ - printable_.y;
       if (!whole && !lastChance && room < kLeastShareToCut * natural) placeable = false;
       const bool onlyNotes = parts.size() == 1 && parts[0].section->id == Notes;
       if (onlyNotes && boxes[0].ItemCount() == 0 && room < kLeastRoomForNotes) return;

@@ -76,6 +76,7 @@ std::vector<TPrintedLine> Broken(const TStyledLine& source, double scale, double
     for (std::string_view word : Words(run.text)) {
       double wordWidth = measure.Width(word, font);
       if (used > 0 && used + wordWidth > width) {
+        if (word.find_first_not_of(' ') == std::string_view::npos) continue;  // spaces at a break
         lines.emplace_back();
         used = 0;
         word.remove_prefix(std::min(word.size(), word.find_first_not_of(' ')));

@@ -101,9 +101,18 @@ std::optional<std::filesystem::path> TFakeFileDialogs::ChooseFileToSave(
   return Answer(request);
 }
 
-bool TFakePrinter::Print(const TStyledText& text, const std::string& jobTitle) {
-  log_.Add("print " + jobTitle);
-  if (printed) jobs.push_back(text);
+bool TFakePrinter::Print(const TPrintDocument& document) {
+  log_.Add("print " + document.title);
+  if (!printed) return false;
+  if (const auto* text = std::get_if<TStyledText>(&document.content)) jobs.push_back(*text);
+  documents.push_back(document);
+  return true;
+}
+
+bool TFakePrinter::Preview(const TPrintDocument& document) {
+  log_.Add("preview " + document.title);
+  previews.push_back(document);
+  if (printed) documents.push_back(document);
   return printed;
 }
 

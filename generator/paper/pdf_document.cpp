@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QMessageLogContext>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -18,6 +19,12 @@ constexpr int kPdfDotsPerInch = 1200;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Without a window the platform's notes (a missing runtime folder, say) would end up among the
+// program's own messages; only Qt's critical and fatal messages are let through.
+void KeepSevereMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) qt_message_output(type, context, text);
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ std::string PdfDocument(const TPrintDocument& document) {
 }
 
 TPaperSession::TPaperSession() {
+  qInstallMessageHandler(KeepSevereMessages);
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;

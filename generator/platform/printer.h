@@ -20,6 +20,10 @@ class IPrinter {
   // preview lets the user change and print from. False when it was closed without printing;
   // throws otv::TUserError when the job fails.
   virtual bool Preview(const TPrintDocument& document) = 0;
+  // The document as a PDF file on A4, in memory, for the caller to write: searchable text, the
+  // title as the PDF's title and the character's name as its subject. Throws otv::TUserError
+  // when it cannot be made.
+  virtual std::string Pdf(const TPrintDocument& document) = 0;
 
   // A text layout as the sheet box holds it, without the character's name in the footer.
   bool Print(const TStyledText& text, const std::string& jobTitle) {

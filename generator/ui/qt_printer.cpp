@@ -7,6 +7,7 @@
 
 #include "common/user_error.h"
 #include "generator/paper/paper_output.h"
+#include "generator/paper/pdf_document.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -50,6 +51,10 @@ bool TQtPrinter::Preview(const TPrintDocument& document) {
   const bool printed = preview.exec() == QDialog::Accepted;
   if (failed || printer.printerState() == QPrinter::Error) throw otv::TUserError(kPrintFailed);
   return printed;
+}
+
+std::string TQtPrinter::Pdf(const TPrintDocument& document) {
+  return PdfDocument(document);
 }
 
 void PrintDocument(const TPrintDocument& document, QPrinter& printer) {

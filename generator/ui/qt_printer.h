@@ -13,6 +13,7 @@ class TQtPrinter final : public IPrinter {
   using IPrinter::Print;
   bool Print(const TPrintDocument& document) override;
   bool Preview(const TPrintDocument& document) override;
+  std::string Pdf(const TPrintDocument& document) override;
 };
 
 // Lays the document out on the printer's paper and prints it as one job named after the

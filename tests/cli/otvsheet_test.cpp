@@ -186,8 +186,12 @@ TEST_F(OtvSheetTest, HelpAndUsageErrors) {
   EXPECT_NE(out.str().find("--append"), std::string::npos);
   EXPECT_NE(out.str().find("--pdf"), std::string::npos);
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"--kolor", "a.otv"}, {"a.otv", "--append"},
-        {"--layout", "graficzna", "a.otv"}, {"--layout=tabela", "a.otv"}, {"a.otv", "--pdf"},
+       {std::vector<std::string>{},
+        {"--kolor", "a.otv"},
+        {"a.otv", "--append"},
+        {"--layout", "graficzna", "a.otv"},
+        {"--layout=tabela", "a.otv"},
+        {"a.otv", "--pdf"},
         {"--pdf", "a.pdf", "--append", "b.txt", "a.otv"}}) {
     EXPECT_EQ(Run(arguments), kOtvSheetUsageError);
     EXPECT_NE(err.str().find("otvsheet --help"), std::string::npos);

@@ -43,9 +43,9 @@ TEST(SheetDescription, ShowsWhatTheRichCharacterHasUnderItsHeadings) {
   const TSheetDescription description = DescribeSheet(sheet);
 
   EXPECT_EQ(description.name, "Borgil");
-  EXPECT_THAT(Ids(description), ElementsAre(S::Character, S::Attributes, S::Derived, S::Vitality,
-                                            S::Skills, S::Maneuvers, S::Powers, S::Weapons,
-                                            S::Armour, S::Equipment, S::Notes));
+  EXPECT_THAT(Ids(description),
+              ElementsAre(S::Character, S::Attributes, S::Derived, S::Vitality, S::Skills,
+                          S::Maneuvers, S::Powers, S::Weapons, S::Armour, S::Equipment, S::Notes));
   EXPECT_THAT(Find(description, S::Character)->values,
               ElementsAre(TSheetValue{"Rasa", "Krasnolud", TValueWidth::Normal},
                           TSheetValue{"Profesja", "Kowal", TValueWidth::Normal},
@@ -110,10 +110,9 @@ TEST(SheetDescription, DerivedValuesAndHealthStagesComeFromTheirFields) {
   // Vitality 29 in stages 8/15/22/29: a box for every point, by stage.
   const TSheetSection& vitality = *Find(description, S::Vitality);
   EXPECT_THAT(vitality.values, ElementsAre(TSheetValue{"Żywotność", "29", TValueWidth::Narrow}));
-  EXPECT_THAT(vitality.tracks, ElementsAre(TSheetTrack{"Zdrowy", "8", 8},
-                                           TSheetTrack{"Poobijany", "15", 7},
-                                           TSheetTrack{"Pokaleczony", "22", 7},
-                                           TSheetTrack{"Umierający", "29", 7}));
+  EXPECT_THAT(vitality.tracks,
+              ElementsAre(TSheetTrack{"Zdrowy", "8", 8}, TSheetTrack{"Poobijany", "15", 7},
+                          TSheetTrack{"Pokaleczony", "22", 7}, TSheetTrack{"Umierający", "29", 7}));
 }
 
 TEST(SheetDescription, ABlankCharacterShowsItsBoxesButNoEmptyLists) {

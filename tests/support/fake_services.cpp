@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/user_error.h"
+
 namespace ostrogar::testing {
 
 void TFakeMessages::ShowInformation(const std::string& text) {
@@ -114,6 +116,13 @@ bool TFakePrinter::Preview(const TPrintDocument& document) {
   previews.push_back(document);
   if (printed) documents.push_back(document);
   return printed;
+}
+
+std::string TFakePrinter::Pdf(const TPrintDocument& document) {
+  log_.Add("pdf " + document.title);
+  if (pdfFails) throw otv::TUserError("Nie udało się utworzyć pliku PDF.");
+  pdfs.push_back(document);
+  return "%PDF " + document.title + " " + document.characterName + "\n";
 }
 
 template <typename Visit>

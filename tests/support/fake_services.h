@@ -166,8 +166,12 @@ class TFakePrinter : public IPrinter {
   using IPrinter::Print;
   bool Print(const TPrintDocument& document) override;
   bool Preview(const TPrintDocument& document) override;
+  // The bytes name the document's title and character; `pdfFails` makes it throw instead.
+  std::string Pdf(const TPrintDocument& document) override;
   bool printed = true;  // false: the user cancels the print dialog or closes the preview
-  std::vector<TStyledText> jobs;         // the text layouts printed
+  bool pdfFails = false;
+  std::vector<TPrintDocument> pdfs;
+  std::vector<TStyledText> jobs;          // the text layouts printed
   std::vector<TPrintDocument> documents;  // every document printed, from the dialog or a preview
   std::vector<TPrintDocument> previews;
 

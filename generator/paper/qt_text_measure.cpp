@@ -26,23 +26,36 @@ TQtTextMeasure::TQtTextMeasure() : reference_(1, 1, QImage::Format_Mono) {
   const int dotsPerMetre = static_cast<int>(kReferenceDotsPerInch * kInchesPerMetre + 0.5);
   reference_.setDotsPerMeterX(dotsPerMetre);
   reference_.setDotsPerMeterY(dotsPerMetre);
+  pointsPerDot_ = 72.0 / reference_.logicalDpiX();
 }
 
-const QFontMetricsF& TQtTextMeasure::MetricsOf(const TPaperFont& font) const {
-  for (const auto& [known, metrics] : metrics_)
-    if (known == font) return metrics;
-  return metrics_.emplace_back(font, QFontMetricsF(PaperQFont(font), &reference_)).second;
+TQtTextMeasure::TFontMeasures& TQtTextMeasure::MeasuresOf(const TPaperFont& font) const {
+  for (const std::unique_ptr<TFontMeasures>& known : fonts_)
+    if (known->font == font) return *known;
+  fonts_.push_back(std::make_unique<TFontMeasures>(
+      TFontMeasures{font, QFontMetricsF(PaperQFont(font), &reference_), {}}));
+  return *fonts_.back();
 }
 
 double TQtTextMeasure::Width(std::string_view utf8, const TPaperFont& font) const {
+  TFontMeasures& measures = MeasuresOf(font);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return MetricsOf(font).horizontalAdvance(text) * 72.0 / reference_.logicalDpiX();
+  double width = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isSurrogate())  // beyond the first plane: measured as a whole, rarely
+      return measures.metrics.horizontalAdvance(text) * pointsPerDot_;
+    const auto [advance, fresh] = measures.advances.try_emplace(c.unicode(), 0.0);
+    if (fresh) advance->second = measures.metrics.horizontalAdvance(c) * pointsPerDot_;
+    width += advance->second;
+  }
+  return width;
 }
 
 TFontMetrics TQtTextMeasure::Metrics(const TPaperFont& font) const {
-  const QFontMetricsF& metrics = MetricsOf(font);
-  const double scale = 72.0 / reference_.logicalDpiY();
-  return {metrics.ascent() * scale, metrics.descent() * scale, metrics.lineSpacing() * scale};
+  const QFontMetricsF& metrics = MeasuresOf(font).metrics;
+  return {metrics.ascent() * pointsPerDot_, metrics.descent() * pointsPerDot_,
+          metrics.lineSpacing() * pointsPerDot_};
 }
 
 }  // namespace ostrogar

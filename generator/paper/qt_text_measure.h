@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "generator/sheet/paper_page.h"
@@ -13,8 +15,9 @@ namespace ostrogar {
 // with the size alone, and text takes the same room on every device.
 QFont PaperQFont(const TPaperFont& font);
 
-// Measures text with Qt's fonts at a fine resolution, in points. The measures of each font are
-// made once.
+// Measures text with Qt's fonts at a fine resolution, in points. Without kerning and hinting a
+// line is as wide as the sum of its characters' advances, so each character of each font is
+// measured once and a text's width is a sum: laying out a sheet measures a thousand texts.
 class TQtTextMeasure final : public ITextMeasure {
  public:
   TQtTextMeasure();
@@ -22,10 +25,16 @@ class TQtTextMeasure final : public ITextMeasure {
   TFontMetrics Metrics(const TPaperFont& font) const override;
 
  private:
-  const QFontMetricsF& MetricsOf(const TPaperFont& font) const;
+  struct TFontMeasures {
+    TPaperFont font;
+    QFontMetricsF metrics;
+    std::unordered_map<char32_t, double> advances;  // in points
+  };
+  TFontMeasures& MeasuresOf(const TPaperFont& font) const;
 
   QImage reference_;
-  mutable std::vector<std::pair<TPaperFont, QFontMetricsF>> metrics_;
+  double pointsPerDot_;
+  mutable std::vector<std::unique_ptr<TFontMeasures>> fonts_;
 };
 
 }  // namespace ostrogar

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/sheet/rtf_writer.h"
+#include "generator/sheet/sheet_pages.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
+#include "generator/sheet/text_pages.h"
+#include "tests/sheet/fixed_measure.h"
 #include "tests/sheet/sheet_characters.h"
 
 namespace ostrogar {
@@ -38,6 +41,48 @@ void BM_ExportCard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportCard);
+
+// The rich character with the lists of a long campaign: a dozen things carried, weapons,
+// armour, spells and notes, enough for the second page.
+void BuildCampaignCharacter(testing::TRuledSheet& sheet) {
+  testing::BuildRichCharacter(sheet);
+  using L = TLinesField;
+  sheet.SetLines(L::MWypos,
+                 {"Plecak ze skóry jelenia", "Koc z wełny", "Krzesiwo i hubka", "Bukłak z wodą",
+                  "Racje podróżne na pięć dni", "Lina jedwabna 15 m", "Torba z ziołami leczniczymi",
+                  "Księga zaklęć oprawna w korę", "Sakiewka: 23 złote i 41 srebrnych monet",
+                  "Flet z drewna wiśniowego", "Lampa oliwna", "Kociołek alchemiczny"});
+  sheet.SetLines(L::MBron, {"Topór bojowy", "Kusza, 20 bełtów", "Sztylet", "Młot kowalski"});
+  sheet.SetLines(L::MZbroja, {"Kolczuga", "Hełm", "Karwasze skórzane"});
+  sheet.SetLines(L::Mczary, {"Knebel", "Grot", "Leczenie", "Iluzja", "Identyfikacja", "Ochrona"});
+  sheet.SetLines(L::MInfo, {"Dług: 40 złotych monet u kupca Gerwazego w Ostrogarze.",
+                            "Wróg: łowca Bożydar Ćwik, zwany Jastrzębiem.",
+                            "Zna hasło do ukrytej przystani przemytników na rzece Źródlanej.",
+                            "Nosi list polecający od arcykapłanki Seldry."});
+}
+
+// What the designed sheet costs before Qt paints it: the description of the character and its
+// layout on A4 pages, with text measured at a fixed width per character.
+void BM_DescribeAndLayOutSheet(benchmark::State& state) {
+  testing::TRuledSheet sheet;
+  BuildCampaignCharacter(sheet);
+  const testing::TFixedMeasure measure;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LayOutSheet(DescribeSheet(sheet), measure));
+}
+BENCHMARK(BM_DescribeAndLayOutSheet)->Unit(benchmark::kMicrosecond);
+
+// The card laid out on paper: the size from its longest line, pages, headings kept with their
+// lines, footers.
+void BM_LayOutCardOnPaper(benchmark::State& state) {
+  testing::TRuledSheet sheet;
+  BuildCampaignCharacter(sheet);
+  const TStyledText card = StyledSheet(RenderSheet(sheet, TSheetLayout::Card, testing::kStamp));
+  const testing::TFixedMeasure measure;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LayOutStyledText(card, "Borgil", measure));
+}
+BENCHMARK(BM_LayOutCardOnPaper)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrogar

@@ -9,7 +9,6 @@
 namespace ostrogar {
 namespace {
 
-constexpr char kPrintJobTitle[] = "O:TV KL";
 constexpr char kAppended[] = "Zapis został dodany do pliku.";
 constexpr int kSmallestPointSize = 1;
 constexpr int kLargestPointSize = 144;
@@ -37,7 +36,7 @@ void TPrintCommands::Render() {
 }
 
 void TPrintCommands::GDrukujClick() {
-  if (box_) app_.services.printer.Print(box_->Content(), kPrintJobTitle);
+  if (box_) app_.services.printer.Print(box_->Content(), kPrintTitle);
 }
 
 // The collected-characters file only ever grows: an append that fails is cut back, so the file

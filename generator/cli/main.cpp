@@ -2,11 +2,15 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "generator/cli/otvsheet.h"
+#ifdef OSTROGAR_WITH_PAPER
+#include "generator/paper/pdf_document.h"
+#endif
 
 namespace {
 
@@ -32,6 +36,14 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), {Now("%x"), Now("%X")}};
+  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), {Now("%x"), Now("%X")}, {}};
+#ifdef OSTROGAR_WITH_PAPER
+  // Only PDF files need Qt's fonts; the text sheets start no Qt at all.
+  std::unique_ptr<ostrogar::TPaperSession> paper;
+  if (ostrogar::AsksForPdf(arguments)) {
+    paper = std::make_unique<ostrogar::TPaperSession>();
+    setting.pdf = ostrogar::PdfDocument;
+  }
+#endif
   return ostrogar::RunOtvSheet(arguments, setting, std::cout, std::cerr);
 }

@@ -10,7 +10,9 @@
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
 #include "generator/rules/standard_rules.h"
+#include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/styled_runs.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_apply.h"
 
@@ -19,13 +21,19 @@ namespace {
 
 constexpr char kUsage[] =
     "Użycie: otvsheet [--card] [--append PLIK.txt] PLIK.otv...\n"
+    "       otvsheet --pdf WYNIK.pdf [--layout opis|karta|graficzna] PLIK.otv...\n"
     "\n"
     "Wczytuje każdy plik postaci tak jak polecenie \"Wczytaj\" generatora i wypisuje kartę\n"
     "postaci na standardowe wyjście (UTF-8).\n"
     "\n"
     "  --card              układ \"Karta Postaci\" zamiast \"Opis BNa\"\n"
+    "  --layout UKŁAD      opis (\"Opis BNa\", domyślnie), karta (\"Karta Postaci\") albo\n"
+    "                      graficzna (\"Karta graficzna\", tylko z --pdf)\n"
     "  --append PLIK.txt   dopisuje karty na końcu pliku tekstowego (strona kodowa 1250,\n"
     "                      CR LF), tak jak \"Dodaj do pliku TXT\"; nic nie trafia na wyjście\n"
+    "  --pdf WYNIK.pdf     zapisuje kartę jako PDF (A4); przy kilku plikach postaci każdy PDF\n"
+    "                      trafia do katalogu pliku WYNIK.pdf pod nazwą swojego pliku postaci\n"
+    "                      (PLIK.pdf); nic nie trafia na wyjście\n"
     "  --help              wyświetla ten opis\n"
     "\n"
     "Plik, którego nie da się wczytać, jest zgłaszany na standardowym wyjściu błędów z nazwą\n"
@@ -34,10 +42,34 @@ constexpr char kUsage[] =
 
 struct TOptions {
   TSheetLayout layout = TSheetLayout::Description;
+  bool designed = false;  // "Karta graficzna"
   std::optional<std::filesystem::path> appendTo;
+  std::optional<std::filesystem::path> pdf;
   std::vector<std::filesystem::path> files;
   bool help = false;
 };
+
+void ChooseLayout(TOptions& options, std::string_view name) {
+  options.designed = name == "graficzna";
+  if (name == "opis" || name == "karta" || options.designed)
+    options.layout = name == "karta" ? TSheetLayout::Card : TSheetLayout::Description;
+  else
+    throw otv::TUserError("nieznany układ " + otv::QuotedForMessage(name));
+}
+
+// Reads the value of an option given as "--name VALUE" or "--name=VALUE"; nothing when the
+// argument is another one.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       std::string_view name, std::string_view missing) {
+  const std::string& argument = arguments[i];
+  if (argument == name) {
+    if (i + 1 == arguments.size()) throw otv::TUserError(std::string(name) + std::string(missing));
+    return arguments[++i];
+  }
+  if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+    return argument.substr(name.size() + 1);
+  return std::nullopt;
+}
 
 // Throws TUserError for arguments the program does not understand.
 TOptions ParseArguments(const std::vector<std::string>& arguments) {
@@ -53,17 +85,28 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (argument == "--card") {
       options.layout = TSheetLayout::Card;
-    } else if (argument == "--append") {
-      if (i + 1 == arguments.size()) throw otv::TUserError("--append wymaga nazwy pliku");
-      options.appendTo = arguments[++i];
-    } else if (argument.starts_with("--append=")) {
-      options.appendTo = argument.substr(std::string_view("--append=").size());
+    } else if (auto file = OptionValue(arguments, i, "--append", " wymaga nazwy pliku")) {
+      options.appendTo = *file;
+    } else if (auto pdf = OptionValue(arguments, i, "--pdf", " wymaga nazwy pliku")) {
+      options.pdf = *pdf;
+    } else if (auto layout = OptionValue(arguments, i, "--layout", " wymaga nazwy układu")) {
+      ChooseLayout(options, *layout);
     } else {
       throw otv::TUserError("nieznana opcja " + otv::QuotedForMessage(argument));
     }
   }
-  if (!options.help && options.files.empty()) throw otv::TUserError("nie podano pliku postaci");
+  if (options.help) return options;
+  if (options.files.empty()) throw otv::TUserError("nie podano pliku postaci");
+  if (options.pdf && options.appendTo) throw otv::TUserError("--pdf i --append wykluczają się");
+  if (options.designed && !options.pdf)
+    throw otv::TUserError("układ graficzny można zapisać tylko jako PDF (--pdf)");
   return options;
+}
+
+// One input writes the named file; several write each into its folder, named after the input.
+std::filesystem::path PdfPath(const TOptions& options, const std::filesystem::path& input) {
+  if (options.files.size() == 1) return *options.pdf;
+  return options.pdf->parent_path() / input.filename().replace_extension(".pdf");
 }
 
 std::string MessageOf(const std::exception& error) {
@@ -101,7 +144,37 @@ std::string Utf8Text(const TSheetLines& lines) {
   return text;
 }
 
+TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
+                        const TSheetStamp& stamp) {
+  TPrintDocument document;
+  document.characterName = sheet.Text(TTextField::Eimie);
+  if (options.designed)
+    document.content = DescribeSheet(sheet);
+  else
+    document.content = StyledSheet(RenderSheet(sheet, options.layout, stamp));
+  return document;
+}
+
+// A failure to write names the file written, not the character file it came from.
+bool WritePdf(const TCharacterSheet& sheet, const TOptions& options,
+              const TOtvSheetSetting& setting, const std::filesystem::path& target,
+              std::ostream& err) {
+  try {
+    otv::WriteFileAtomically(target, setting.pdf(Document(sheet, options, setting.stamp)));
+    return true;
+  } catch (const std::exception& error) {
+    err << "otvsheet: " << target.string() << ": " << OneLine(MessageOf(error)) << "\n";
+    return false;
+  }
+}
+
 }  // namespace
+
+bool AsksForPdf(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return argument == "--pdf" || argument.starts_with("--pdf=");
+  });
+}
 
 int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSetting& setting,
                 std::ostream& out, std::ostream& err) {
@@ -118,6 +191,11 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
     return 0;
   }
 
+  if (options.pdf && !setting.pdf) {
+    err << "otvsheet: ta wersja programu nie zapisuje plików PDF\n";
+    return kOtvSheetUsageError;
+  }
+
   const TManeuverCatalogue catalogue = CatalogueBeside(setting.programFolder, err);
   int status = 0;
   for (const std::filesystem::path& file : options.files) {
@@ -129,6 +207,11 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
         sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), catalogue.lists[i]);
       if (LoadCharacterFile(sheet, file).surplusManeuvers)
         err << "otvsheet: " << file.string() << ": " << OneLine(kSurplusManeuversMessage) << "\n";
+      if (options.pdf) {
+        if (!WritePdf(sheet, options, setting, PdfPath(options, file), err))
+          status = kOtvSheetLoadFailed;
+        continue;
+      }
       const TSheetLines lines = RenderSheet(sheet, options.layout, setting.stamp);
       if (options.appendTo)
         otv::AppendToFile(*options.appendTo, SheetTextBytes(lines));

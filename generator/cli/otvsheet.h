@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "generator/platform/print_document.h"
 #include "generator/sheet/sheet_lines.h"
 
 // otvsheet: renders the sheets of character files from the shell, without a window.
@@ -13,16 +15,22 @@ namespace ostrogar {
 struct TOtvSheetSetting {
   std::filesystem::path programFolder;  // where the maneuver catalogue is looked for
   TSheetStamp stamp;                    // the date and time printed on every sheet
+  // Makes the bytes of a PDF; without it --pdf is refused. Throws otv::TUserError.
+  std::function<std::string(const TPrintDocument&)> pdf;
 };
 
 inline constexpr int kOtvSheetLoadFailed = 1;
 inline constexpr int kOtvSheetUsageError = 2;
 
 // Runs the program with its arguments (the program's name not included). Sheets go to `out`
-// in UTF-8, or with --append to the end of a text file; messages go to `err`. Gives the exit
-// status: 0, kOtvSheetLoadFailed when any file could not be loaded or appended (the others are
-// still rendered), kOtvSheetUsageError for arguments it does not understand.
+// in UTF-8, with --append to the end of a text file, or with --pdf to PDF files; messages go to
+// `err`. Gives the exit status: 0, kOtvSheetLoadFailed when any file could not be loaded or
+// written (the others are still rendered), kOtvSheetUsageError for arguments it does not
+// understand.
 int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSetting& setting,
                 std::ostream& out, std::ostream& err);
+
+// Whether the arguments ask for PDF files: the caller then sets up what painting needs.
+bool AsksForPdf(const std::vector<std::string>& arguments);
 
 }  // namespace ostrogar

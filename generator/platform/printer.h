@@ -3,16 +3,32 @@
 #include <string>
 
 #include "generator/platform/styled_text.h"
+#include "generator/platform/print_document.h"
 
 namespace ostrogar {
 
-// The desktop's printing: the print dialog, then the formatted text as one print job over the
-// printable area of as many pages as it needs. False when the user cancelled the dialog;
-// throws otv::TUserError when the job fails.
+// The desktop's printing. Every document is laid out on the chosen printer's paper within
+// margins of its own, with a footer on every page; the preview shows exactly the pages that
+// printing from it prints.
 class IPrinter {
  public:
   virtual ~IPrinter() = default;
-  virtual bool Print(const TStyledText& text, const std::string& jobTitle) = 0;
+  // The print dialog, then the document as one job. False when the user cancelled the dialog;
+  // throws otv::TUserError when the job fails.
+  virtual bool Print(const TPrintDocument& document) = 0;
+  // "Podgląd wydruku": the pages as they will print with the printer's settings, which the
+  // preview lets the user change and print from. False when it was closed without printing;
+  // throws otv::TUserError when the job fails.
+  virtual bool Preview(const TPrintDocument& document) = 0;
+  // The document as a PDF file on A4, in memory, for the caller to write: searchable text, the
+  // title as the PDF's title and the character's name as its subject. Throws otv::TUserError
+  // when it cannot be made.
+  virtual std::string Pdf(const TPrintDocument& document) = 0;
+
+  // A text layout as the sheet box holds it, without the character's name in the footer.
+  bool Print(const TStyledText& text, const std::string& jobTitle) {
+    return Print(TPrintDocument{jobTitle, {}, text});
+  }
 };
 
 }  // namespace ostrogar

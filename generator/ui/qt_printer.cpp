@@ -1,40 +1,70 @@
 #include "generator/ui/qt_printer.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <QTextDocument>
 
 #include "common/user_error.h"
-#include "generator/ui/styled_document.h"
+#include "generator/paper/paper_output.h"
+#include "generator/paper/pdf_document.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
+namespace {
 
-bool TQtPrinter::Print(const TStyledText& text, const std::string& jobTitle) {
+constexpr char kPrintFailed[] = "Wydruk nie powiódł się.";
+
+// Pages are drawn from the paper's corner, so the printer paints the whole sheet of paper.
+void PreparePrinter(QPrinter& printer, const TPrintDocument& document) {
+  printer.setFullPage(true);
+  printer.setDocName(FromUtf8(document.title));
+  printer.setCreator(QStringLiteral("ostrogar"));
+}
+
+}  // namespace
+
+bool TQtPrinter::Print(const TPrintDocument& document) {
   QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(printer, document);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("DDrukuj"));
   if (dialog.exec() != QDialog::Accepted) return false;
-  PrintStyledText(text, jobTitle, printer);
+  PrintDocument(document, printer);
   return true;
 }
 
+// The preview paints the pages for the printer as set in it; its print button paints them
+// once more on the printer itself, so the printout is what was previewed.
+bool TQtPrinter::Preview(const TPrintDocument& document) {
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(printer, document);
+  QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+  preview.setObjectName(QStringLiteral("PodgladWydruku"));
+  preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
+  bool failed = false;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&document, &failed](QPrinter* target) {
+                     PreparePrinter(*target, document);
+                     failed = !PrintOnDevice(document, *target) || failed;
+                   });
+  const bool printed = preview.exec() == QDialog::Accepted;
+  if (failed || printer.printerState() == QPrinter::Error) throw otv::TUserError(kPrintFailed);
+  return printed;
+}
+
+std::string TQtPrinter::Pdf(const TPrintDocument& document) {
+  return PdfDocument(document);
+}
+
+void PrintDocument(const TPrintDocument& document, QPrinter& printer) {
+  PreparePrinter(printer, document);
+  if (!PrintOnDevice(document, printer) || printer.printerState() == QPrinter::Error)
+    throw otv::TUserError(kPrintFailed);
+}
+
 void PrintStyledText(const TStyledText& text, const std::string& jobTitle, QPrinter& printer) {
-  QTextDocument document;
-  WriteStyledText(document, text);
-  document.setDocumentMargin(0);
-  // A document with a page size is printed as laid out, page by page, scaled from the screen's
-  // resolution to the printer's; without one it would get margins and page numbers.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-  const double scale = screenDpi / printer.logicalDpiY();
-  document.setPageSize(QSizeF(printer.width() * scale, printer.height() * scale));
-  printer.setDocName(FromUtf8(jobTitle));
-  document.print(&printer);
-  if (printer.printerState() == QPrinter::Error) throw otv::TUserError("Wydruk nie powiódł się.");
+  PrintDocument(TPrintDocument{jobTitle, {}, text}, printer);
 }
 
 }  // namespace ostrogar

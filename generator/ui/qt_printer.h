@@ -3,19 +3,24 @@
 #include "generator/platform/printer.h"
 
 class QPrinter;
-class QTextDocument;
 
 namespace ostrogar {
 
-// Qt's print dialog, then the sheet through QTextDocument: a PDF printed to a file keeps the
-// text searchable, and pages break between lines.
+// Qt's print dialog and print preview; the pages come from the paper layout, so the preview,
+// the printout and the PDF show the same pages, text as text.
 class TQtPrinter final : public IPrinter {
  public:
-  bool Print(const TStyledText& text, const std::string& jobTitle) override;
+  using IPrinter::Print;
+  bool Print(const TPrintDocument& document) override;
+  bool Preview(const TPrintDocument& document) override;
+  std::string Pdf(const TPrintDocument& document) override;
 };
 
-// Lays the text over the printable area of the printer's pages, with no margins of its own,
-// and prints it as one job. Throws TUserError when the printer reports an error.
+// Lays the document out on the printer's paper and prints it as one job named after the
+// document's title. Throws TUserError when the printer reports an error.
+void PrintDocument(const TPrintDocument& document, QPrinter& printer);
+
+// A text layout with the given job title and nobody's name in the footer.
 void PrintStyledText(const TStyledText& text, const std::string& jobTitle, QPrinter& printer);
 
 }  // namespace ostrogar

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/user_error.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
@@ -62,8 +64,18 @@ class OtvSheetTest : public ::testing::Test {
   int Run(std::vector<std::string> arguments) {
     out.str({});
     err.str({});
-    return RunOtvSheet(arguments, {folder, testing::kStamp}, out, err);
+    return RunOtvSheet(arguments, {folder, testing::kStamp, pdf}, out, err);
   }
+
+  // Stands for the PDF writer: the bytes name the character and the layout's first line.
+  std::function<std::string(const TPrintDocument&)> pdf = [](const TPrintDocument& document) {
+    std::string bytes = "%PDF " + document.title + " " + document.characterName + " ";
+    if (const auto* text = std::get_if<TStyledText>(&document.content))
+      bytes += text->at(5).at(0).text;
+    else
+      bytes += std::get<TSheetDescription>(document.content).sections.at(0).heading;
+    return bytes;
+  };
 
   fs::path folder;
   testing::TRuledSheet rich;
@@ -120,12 +132,65 @@ TEST_F(OtvSheetTest, WithoutACatalogueTheManeuversAreLeftOut) {
   EXPECT_NE(err.str().find("Niektóre manewry nie zostały zaimportowane"), std::string::npos);
 }
 
+TEST_F(OtvSheetTest, WritesAPdfOfTheChosenLayoutForEachFile) {
+  const std::string borgil = (folder / "Borgil.otv").string();
+  fs::copy_file(borgil, folder / "Drugi.otv");
+  const fs::path pdfFolder = folder / "pdf";
+  fs::create_directory(pdfFolder);
+
+  EXPECT_EQ(Run({"--pdf", (pdfFolder / "karta.pdf").string(), borgil}), 0);
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "karta.pdf"), "%PDF O:TV KL Borgil Punkty na cechy: 35");
+  EXPECT_EQ(Run({"--layout=graficzna", "--pdf=" + (pdfFolder / "x.pdf").string(), borgil,
+                 (folder / "Drugi.otv").string()}),
+            0);
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Borgil.pdf"), "%PDF O:TV KL Borgil Postać");
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Drugi.pdf"), "%PDF O:TV KL Borgil Postać");
+  EXPECT_FALSE(fs::exists(pdfFolder / "x.pdf"));
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(OtvSheetTest, AFailedPdfNamesTheFileAndTheOthersAreStillWritten) {
+  const std::string borgil = (folder / "Borgil.otv").string();
+  const std::string missing = (folder / "nie ma.otv").string();
+  const fs::path target = folder / "brak" / "karta.pdf";
+  EXPECT_EQ(Run({"--pdf", target.string(), borgil}), kOtvSheetLoadFailed);
+  EXPECT_TRUE(err.str().starts_with("otvsheet: " + target.string() + ": ")) << err.str();
+  EXPECT_FALSE(fs::exists(target));
+
+  EXPECT_EQ(Run({"--pdf", (folder / "a.pdf").string(), missing, borgil}), kOtvSheetLoadFailed);
+  EXPECT_EQ(err.str(), "otvsheet: " + missing + ": Plik nie odnaleziony\n");
+  EXPECT_TRUE(fs::exists(folder / "Borgil.pdf"));
+
+  pdf = [](const TPrintDocument&) -> std::string { throw otv::TUserError("Brak czcionek"); };
+  EXPECT_EQ(Run({"--pdf", (folder / "b.pdf").string(), borgil}), kOtvSheetLoadFailed);
+  EXPECT_EQ(err.str(), "otvsheet: " + (folder / "b.pdf").string() + ": Brak czcionek\n");
+}
+
+TEST_F(OtvSheetTest, TheLayoutOptionChoosesTheTextLayoutToo) {
+  const std::string file = (folder / "Borgil.otv").string();
+  EXPECT_EQ(Run({"--layout", "karta", file}), 0);
+  EXPECT_EQ(out.str(), Utf8Sheet(RenderSheet(rich, TSheetLayout::Card, testing::kStamp)));
+  EXPECT_TRUE(AsksForPdf({"--pdf=a.pdf"}));
+  EXPECT_FALSE(AsksForPdf({"--", "--pdfy"}));
+  pdf = nullptr;
+  EXPECT_EQ(Run({"--pdf", "a.pdf", file}), kOtvSheetUsageError);
+  EXPECT_EQ(err.str(), "otvsheet: ta wersja programu nie zapisuje plików PDF\n");
+}
+
 TEST_F(OtvSheetTest, HelpAndUsageErrors) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out.str().find("--card"), std::string::npos);
   EXPECT_NE(out.str().find("--append"), std::string::npos);
+  EXPECT_NE(out.str().find("--pdf"), std::string::npos);
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"--kolor", "a.otv"}, {"a.otv", "--append"}}) {
+       {std::vector<std::string>{},
+        {"--kolor", "a.otv"},
+        {"a.otv", "--append"},
+        {"--layout", "graficzna", "a.otv"},
+        {"--layout=tabela", "a.otv"},
+        {"a.otv", "--pdf"},
+        {"--pdf", "a.pdf", "--append", "b.txt", "a.otv"}}) {
     EXPECT_EQ(Run(arguments), kOtvSheetUsageError);
     EXPECT_NE(err.str().find("otvsheet --help"), std::string::npos);
     EXPECT_EQ(out.str(), "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/user_error.h"
 #include "generator/sheet/styled_runs.h"
 
 namespace ostrogar::testing {
@@ -115,10 +116,26 @@ std::optional<std::filesystem::path> TFakeFileDialogs::ChooseFileToSave(
   return Answer(request);
 }
 
-bool TFakePrinter::Print(const TStyledText& text, const std::string& jobTitle) {
-  log_.Add("print " + jobTitle);
-  if (printed) jobs.push_back(text);
+bool TFakePrinter::Print(const TPrintDocument& document) {
+  log_.Add("print " + document.title);
+  if (!printed) return false;
+  if (const auto* text = std::get_if<TStyledText>(&document.content)) jobs.push_back(*text);
+  documents.push_back(document);
+  return true;
+}
+
+bool TFakePrinter::Preview(const TPrintDocument& document) {
+  log_.Add("preview " + document.title);
+  previews.push_back(document);
+  if (printed) documents.push_back(document);
   return printed;
+}
+
+std::string TFakePrinter::Pdf(const TPrintDocument& document) {
+  log_.Add("pdf " + document.title);
+  if (pdfFails) throw otv::TUserError("Nie udało się utworzyć pliku PDF.");
+  pdfs.push_back(document);
+  return "%PDF " + document.title + " " + document.characterName + "\n";
 }
 
 template <typename Visit>

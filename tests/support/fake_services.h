@@ -183,12 +183,21 @@ class TFakeFileDialogs : public IFileDialogs {
   TCallLog& log_;
 };
 
+// Records every print job and preview; the user prints or cancels as `printed` says.
 class TFakePrinter : public IPrinter {
  public:
   explicit TFakePrinter(TCallLog& log) : log_(log) {}
-  bool Print(const TStyledText& text, const std::string& jobTitle) override;
-  bool printed = true;  // false: the user cancels the print dialog
-  std::vector<TStyledText> jobs;
+  using IPrinter::Print;
+  bool Print(const TPrintDocument& document) override;
+  bool Preview(const TPrintDocument& document) override;
+  // The bytes name the document's title and character; `pdfFails` makes it throw instead.
+  std::string Pdf(const TPrintDocument& document) override;
+  bool printed = true;  // false: the user cancels the print dialog or closes the preview
+  bool pdfFails = false;
+  std::vector<TPrintDocument> pdfs;
+  std::vector<TStyledText> jobs;          // the text layouts printed
+  std::vector<TPrintDocument> documents;  // every document printed, from the dialog or a preview
+  std::vector<TPrintDocument> previews;
 
  private:
   TCallLog& log_;

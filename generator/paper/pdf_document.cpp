@@ -1,0 +1,63 @@
+#include "generator/paper/pdf_document.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QMessageLogContext>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cstdlib>
+
+#include "common/user_error.h"
+#include "generator/paper/paper_output.h"
+#include "generator/paper/pdf_info.h"
+
+namespace ostrogar {
+namespace {
+
+constexpr int kPdfDotsPerInch = 1200;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Without a window the platform's notes (a missing runtime folder, say) would end up among the
+// program's own messages; only Qt's critical and fatal messages are let through.
+void KeepSevereMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) qt_message_output(type, context, text);
+}
+
+}  // namespace
+
+std::string PdfDocument(const TPrintDocument& document) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setTitle(FromUtf8(document.title));
+    writer.setCreator(QStringLiteral("ostrogar"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    if (!PrintOnDevice(document, writer))
+      throw otv::TUserError("Nie udało się utworzyć pliku PDF.");
+  }
+  const QByteArray& bytes = buffer.data();
+  const std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  // The writer has no subject of its own; the file is still whole without one.
+  return WithPdfSubject(pdf, document.characterName).value_or(pdf);
+}
+
+TPaperSession::TPaperSession() {
+  qInstallMessageHandler(KeepSevereMessages);
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "otvsheet";
+  static char* argv[] = {name, nullptr};
+  application_ = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+TPaperSession::~TPaperSession() = default;
+
+}  // namespace ostrogar

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace otv {
 namespace {
 
@@ -51,6 +55,19 @@ TEST(OtvLines, EditorLabelsReadAsTheEditorShowsThem) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(EditorLabel(c.line), c.label) << "line " << c.line;
+}
+
+// The fixture holds every label as the editor offered it when it was written, one a line, so a
+// label that moves to another line or changes its text fails here.
+TEST(OtvLines, EveryEditorLabelMatchesTheFrozenList) {
+  std::ifstream fixture(std::filesystem::path(OSTROGAR_TEST_DATA) / "editor" / "entry_labels.txt");
+  ASSERT_TRUE(fixture) << "missing fixture";
+  int line = 0;
+  for (std::string label; std::getline(fixture, label);) {
+    ++line;
+    EXPECT_EQ(EditorLabel(line), label) << "line " << line;
+  }
+  EXPECT_EQ(line, kFixedLineCount);
 }
 
 TEST(OtvLines, ThereAreExactly397Labels) {

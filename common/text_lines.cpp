@@ -6,38 +6,20 @@
 
 namespace otv {
 
-TLineReader::TLineReader(std::istream& in, TLineEnd lineEnd) : in_(in), lineEnd_(lineEnd) {}
-
-void TLineReader::ThrowOnStreamFailure() const {
-  if (in_.bad()) throw TFileError(EIO, {});
+std::string ReadWholeStream(std::istream& in) {
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) throw TFileError(EIO, {});
+  return text;
 }
 
-bool TLineReader::AtEnd() {
-  ThrowOnStreamFailure();
-  if (!in_.good()) return true;
-  const bool end =
-      std::istream::traits_type::eq_int_type(in_.peek(), std::istream::traits_type::eof());
-  ThrowOnStreamFailure();
-  return end;
-}
-
-std::optional<std::string> TLineReader::Next() {
-  if (AtEnd()) return std::nullopt;
-  std::string line;
-  std::getline(in_, line);
-  ThrowOnStreamFailure();
-  if (lineEnd_ == TLineEnd::KeepBytes) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  } else {
-    while (!line.empty() && line.back() == '\r')
-      line.pop_back();
-  }
-  ++linesRead_;
-  return line;
-}
-
-std::string TLineReader::NextOrEmpty() {
-  return Next().value_or(std::string());
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
 }
 
 void TLineWriter::WriteLine(std::string_view line) {

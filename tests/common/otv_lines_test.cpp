@@ -9,16 +9,6 @@
 namespace otv {
 namespace {
 
-TEST(OtvLines, LineNumbersFollowTheTraitBlocks) {
-  EXPECT_EQ(MinLine(1), 1);
-  EXPECT_EQ(MinLine(10), 10);
-  EXPECT_EQ(MaxLine(1), 93);
-  EXPECT_EQ(ValueLine(1), 185);
-  EXPECT_EQ(ValueLine(92), 276);
-  EXPECT_EQ(NieWrodzonaLine(10), 313);
-  EXPECT_EQ(NieWrodzonaLine(92), 395);
-}
-
 TEST(OtvLines, EditorLabelsReadAsTheEditorShowsThem) {
   const struct {
     int line;

@@ -24,7 +24,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 void TLineWriter::WriteLine(std::string_view line) {
   out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out_.write("\r\n", 2);
+  out_.write(kLineEnd.data(), static_cast<std::streamsize>(kLineEnd.size()));
 }
 
 void TLineWriter::Finish() {

@@ -62,6 +62,15 @@ std::string ReadWholeStream(std::istream& in);
 // The text without the spaces and tabs around it.
 std::string_view TrimBlanks(std::string_view text);
 
+// What the writers end every line with.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// Appends a line and its end to text held in memory.
+inline void AppendLine(std::string& text, std::string_view line) {
+  text.append(line);
+  text.append(kLineEnd);
+}
+
 // Writes lines, each followed by CR LF.
 class TLineWriter {
  public:

@@ -1,7 +1,6 @@
 #include "generator/storage/character_file_writer.h"
 
 #include <cerrno>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -19,20 +18,20 @@ namespace {
 
 using otv::TLineKind;
 
+// Builds the bytes in memory: nothing reaches the stream or the file before every line passed.
 class TFileWriter {
  public:
-  explicit TFileWriter(std::ostream& out) : writer_(out) {}
+  explicit TFileWriter(std::string& bytes) : bytes_(bytes) {}
 
   void Text(std::string_view utf8) {
-    const std::optional<std::string> bytes = otv::Utf8ToCp1250(utf8);
-    if (!bytes) {
+    if (!otv::AppendAsCp1250(bytes_, utf8)) {
       throw otv::TUserError("Tekstu '" + otv::QuotedForMessage(utf8) +
                             "' nie można zapisać w pliku postaci.");
     }
-    writer_.WriteLine(*bytes);
+    bytes_ += otv::kLineEnd;
   }
-  void Number(std::int64_t number) { writer_.WriteLine(std::to_string(number)); }
-  void Flag(bool flag) { writer_.WriteLine(FlagText(flag)); }
+  void Number(std::int64_t number) { otv::AppendLine(bytes_, std::to_string(number)); }
+  void Flag(bool flag) { otv::AppendLine(bytes_, FlagText(flag)); }
   void LineList(const std::vector<std::string>& lines) {
     Number(static_cast<std::int64_t>(lines.size()));
     for (const std::string& line : lines)
@@ -40,7 +39,7 @@ class TFileWriter {
   }
 
  private:
-  otv::TLineWriter writer_;
+  std::string& bytes_;
 };
 
 template <class TValue>
@@ -59,22 +58,22 @@ void WriteValue(TLineKind kind, TFileWriter& out, const TValue& value) {
   }
 }
 
-void WriteParts(const otv::TCharacterFileData& file, TFileWriter& out) {
+std::string CharacterFileBytes(const otv::TCharacterFileData& file) {
+  std::string bytes;
+  TFileWriter out(bytes);
   for (const otv::TFilePart& part : otv::kFileParts) {
-    if (part.opens && *part.opens > file.version) return;
+    if (part.opens && *part.opens > file.version) break;
     if (part.kind == TLineKind::VersionText) out.Text(part.versionText);
     otv::ForEachValue(part, file, [&](const auto& value) { WriteValue(part.kind, out, value); });
   }
+  return bytes;
 }
 
 }  // namespace
 
 void WriteCharacterFile(const otv::TCharacterFileData& file, std::ostream& out) {
-  std::ostringstream bytes;
-  TFileWriter writer(bytes);
-  WriteParts(file, writer);
-  const std::string content = std::move(bytes).str();
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  const std::string bytes = CharacterFileBytes(file);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) throw otv::TFileError(EIO, {});
 }
@@ -84,9 +83,7 @@ void WriteCharacterFile(const TCharacterSheet& sheet, std::ostream& out) {
 }
 
 void WriteCharacterFile(const TCharacterSheet& sheet, const std::filesystem::path& path) {
-  std::ostringstream bytes;
-  WriteCharacterFile(sheet, bytes);
-  otv::WriteFileAtomically(path, std::move(bytes).str());
+  otv::WriteFileAtomically(path, CharacterFileBytes(CharacterFileData(sheet)));
 }
 
 }  // namespace ostrogar

@@ -6,8 +6,26 @@
 
 namespace otv {
 
+namespace {
+
+// How many bytes a stream that can seek (a string or a file) still holds; 0 when it cannot tell.
+std::size_t BytesAhead(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return 0;
+  const auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here == std::streampos(-1)) return 0;
+  const auto end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+  buffer->pubseekpos(here, std::ios::in);
+  return end > here ? static_cast<std::size_t>(end - here) : 0;
+}
+
+}  // namespace
+
+// Room for the whole text at once where the stream tells its length: growing a text of
+// megabytes step by step would take fresh memory again and again.
 std::string ReadWholeStream(std::istream& in) {
   std::string text;
+  text.reserve(BytesAhead(in));
   char buffer[65536];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
     text.append(buffer, static_cast<std::size_t>(in.gcount()));

@@ -96,6 +96,9 @@ int SystemErrorOf(const std::function<void()>& action) {
 TEST(ReadWholeStream, AStreamThatFailsIsAnInputOutputErrorNotTheEndOfTheText) {
   std::istringstream good("a\r\nb");
   EXPECT_EQ(ReadWholeStream(good), "a\r\nb");
+  std::istringstream begun("a\r\nb");
+  begun.get();
+  EXPECT_EQ(ReadWholeStream(begun), "\r\nb");
   for (const char* before : {"complete\r\ncut off", ""}) {
     TFailingInput buffer(before);
     std::istream in(&buffer);

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "editor/model/line_list.h"
 
 namespace {
@@ -27,6 +29,20 @@ void LoadLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
 BENCHMARK(LoadLines)->RangeMultiplier(8)->Range(512, 512 << 12)->Complexity(benchmark::oN);
+
+// The same from a file on disk, as the editor's "Wczytaj" reads it.
+void LoadFile(benchmark::State& state) {
+  const std::string file = FileOfLines(state.range(0));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "ostrogar-editor-bench.otv";
+  otv::WriteFileAtomically(path, file);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(otvedytor::TLineList::ReadFile(path));
+  std::filesystem::remove(path);
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
+}
+BENCHMARK(LoadFile)->RangeMultiplier(8)->Range(512, 512 << 12)->Complexity(benchmark::oN);
 
 void SaveLines(benchmark::State& state) {
   std::istringstream in(FileOfLines(state.range(0)));

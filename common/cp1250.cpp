@@ -101,17 +101,25 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+bool AppendAsCp1250(std::string& out, std::string_view utf8) {
+  const std::size_t oldSize = out.size();
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const auto cp = DecodeUtf8(utf8, pos);
-    if (!cp) return std::nullopt;
-    const auto byte = ByteOfCodePoint(*cp);
-    if (!byte) return std::nullopt;
+    const auto byte = cp ? ByteOfCodePoint(*cp) : std::nullopt;
+    if (!byte) {
+      out.resize(oldSize);
+      return false;
+    }
     out += static_cast<char>(*byte);
   }
+  return true;
+}
+
+std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  if (!AppendAsCp1250(out, utf8)) return std::nullopt;
   return out;
 }
 

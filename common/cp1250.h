@@ -14,6 +14,8 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 
 // Empty when the text is not valid UTF-8 or holds a character the code page cannot hold.
 std::optional<std::string> Utf8ToCp1250(std::string_view utf8);
+// The same, appended to `out`; false (and `out` as it was) where Utf8ToCp1250 gives nothing.
+bool AppendAsCp1250(std::string& out, std::string_view utf8);
 
 bool FitsCp1250(std::string_view utf8);
 

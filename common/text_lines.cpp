@@ -6,43 +6,43 @@
 
 namespace otv {
 
-TLineReader::TLineReader(std::istream& in, TLineEnd lineEnd) : in_(in), lineEnd_(lineEnd) {}
+namespace {
 
-void TLineReader::ThrowOnStreamFailure() const {
-  if (in_.bad()) throw TFileError(EIO, {});
+// How many bytes a stream that can seek (a string or a file) still holds; 0 when it cannot tell.
+std::size_t BytesAhead(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return 0;
+  const auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here == std::streampos(-1)) return 0;
+  const auto end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+  buffer->pubseekpos(here, std::ios::in);
+  return end > here ? static_cast<std::size_t>(end - here) : 0;
 }
 
-bool TLineReader::AtEnd() {
-  ThrowOnStreamFailure();
-  if (!in_.good()) return true;
-  const bool end =
-      std::istream::traits_type::eq_int_type(in_.peek(), std::istream::traits_type::eof());
-  ThrowOnStreamFailure();
-  return end;
+}  // namespace
+
+// Room for the whole text at once where the stream tells its length: growing a text of
+// megabytes step by step would take fresh memory again and again.
+std::string ReadWholeStream(std::istream& in) {
+  std::string text;
+  text.reserve(BytesAhead(in));
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) throw TFileError(EIO, {});
+  return text;
 }
 
-std::optional<std::string> TLineReader::Next() {
-  if (AtEnd()) return std::nullopt;
-  std::string line;
-  std::getline(in_, line);
-  ThrowOnStreamFailure();
-  if (lineEnd_ == TLineEnd::KeepBytes) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  } else {
-    while (!line.empty() && line.back() == '\r')
-      line.pop_back();
-  }
-  ++linesRead_;
-  return line;
-}
-
-std::string TLineReader::NextOrEmpty() {
-  return Next().value_or(std::string());
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
 }
 
 void TLineWriter::WriteLine(std::string_view line) {
   out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out_.write("\r\n", 2);
+  out_.write(kLineEnd.data(), static_cast<std::streamsize>(kLineEnd.size()));
 }
 
 void TLineWriter::Finish() {

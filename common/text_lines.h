@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// Line-oriented text as the character file, the maneuver catalogue and the collected sheets
-// hold it: lines end in CR LF, but LF alone and a last line without an end are read too.
+// Line-oriented text as the character file, the maneuver catalogue, the settings and the
+// collected sheets hold it: lines end in CR LF, but LF alone and a last line without an end are
+// read too.
 namespace otv {
 
 enum class TLineEnd {
@@ -19,28 +20,56 @@ enum class TLineEnd {
   KeepBytes,
 };
 
-// Reads lines from a stream. A stream that fails while reading (not just ends) is an input/
-// output error, never a silent end of the file.
-class TLineReader {
+// Splits text held in memory into its lines. The lines are views into that text, so a file of
+// millions of lines costs nothing beyond its own bytes, and each line is found in time of its
+// own length. Next is inline: a catalogue reads millions of lines.
+class TLineSplitter {
  public:
-  explicit TLineReader(std::istream& in, TLineEnd lineEnd = TLineEnd::StripCarriageReturns);
+  explicit TLineSplitter(std::string_view text, TLineEnd lineEnd = TLineEnd::StripCarriageReturns)
+      : rest_(text), lineEnd_(lineEnd) {}
 
-  // Whether the file has no further line.
-  bool AtEnd();
-  // The next line without its end; empty past the end of the file.
-  std::optional<std::string> Next();
-  // The next line, or an empty text past the end of the file.
-  std::string NextOrEmpty();
-  // How many lines were read so far.
-  std::size_t LinesRead() const { return linesRead_; }
+  // Whether the text has no further line. The end of the last line is not the start of another,
+  // empty one.
+  bool AtEnd() const { return rest_.empty(); }
+  // The next line without its end; empty past the end of the text.
+  std::optional<std::string_view> Next() {
+    if (rest_.empty()) return std::nullopt;
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    if (lineEnd_ == TLineEnd::KeepBytes) {
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    } else {
+      while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    }
+    return line;
+  }
+  // The next line, or an empty text past the end of the text.
+  std::string_view NextOrEmpty() { return Next().value_or(std::string_view()); }
+  // How many bytes of the text are still to be split.
+  std::size_t BytesLeft() const { return rest_.size(); }
 
  private:
-  void ThrowOnStreamFailure() const;
-
-  std::istream& in_;
+  std::string_view rest_;
   TLineEnd lineEnd_;
-  std::size_t linesRead_ = 0;
 };
+
+// Everything a stream holds, for the stream forms of the readers. A stream that fails while
+// being read (not just ends) throws TFileError with EIO, never gives a silently shorter text.
+std::string ReadWholeStream(std::istream& in);
+
+// The text without the spaces and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
+// What the writers end every line with.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// Appends a line and its end to text held in memory.
+inline void AppendLine(std::string& text, std::string_view line) {
+  text.append(line);
+  text.append(kLineEnd);
+}
 
 // Writes lines, each followed by CR LF.
 class TLineWriter {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The 92 rated traits of a character in the order of the character file: 9 attributes, 63 fixed
@@ -50,5 +51,13 @@ static_assert(kTraitKeys[kFirstSlotSkillPosition - 1] == "Wiedza1");
 
 // Key of the trait at position 1 to 92.
 std::string_view TraitKey(int position);
+
+// Position of the trait with that key; 0 when there is none.
+constexpr int TraitPosition(std::string_view key) {
+  for (std::size_t i = 0; i < kTraitKeys.size(); ++i) {
+    if (kTraitKeys[i] == key) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
 
 }  // namespace otv

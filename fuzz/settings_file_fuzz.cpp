@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/text_lines.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/app/setting_keys.h"
 #include "generator/storage/ini_document.h"
@@ -31,12 +32,6 @@ TIniDocument Reread(const TIniDocument& document) {
   return ReadIni(in);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 // Any settings file reads; writing it back changes none of the program's values; writing one
@@ -54,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (value.find_first_of("\r\n") != std::string::npos) return 0;  // kept empty by the writer
   document.SetValue(kSettingsSection, kSettingKeys[changed].name, value);
   TValues expected = read;
-  expected[changed] = std::string(Trimmed(value));
+  expected[changed] = std::string(otv::TrimBlanks(value));
   FUZZ_CHECK(ValuesOf(document) == expected);
   FUZZ_CHECK(ValuesOf(Reread(document)) == expected);
   return 0;

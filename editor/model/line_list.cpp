@@ -9,17 +9,20 @@
 
 namespace otvedytor {
 
-TLineList TLineList::Read(std::istream& in) {
+TLineList TLineList::FromBytes(std::string_view bytes) {
   TLineList list;
-  otv::TLineReader reader(in, otv::TLineEnd::KeepBytes);
-  while (auto line = reader.Next())
-    list.lines_.push_back(std::move(*line));
+  otv::TLineSplitter splitter(bytes, otv::TLineEnd::KeepBytes);
+  while (auto line = splitter.Next())
+    list.lines_.emplace_back(*line);
   return list;
 }
 
+TLineList TLineList::Read(std::istream& in) {
+  return FromBytes(otv::ReadWholeStream(in));
+}
+
 TLineList TLineList::ReadFile(const std::filesystem::path& path) {
-  std::istringstream in(otv::ReadWholeFile(path));
-  return Read(in);
+  return FromBytes(otv::ReadWholeFile(path));
 }
 
 void TLineList::Write(std::ostream& out) const {

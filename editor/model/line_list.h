@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A character file as the editor sees it: an ordered list of lines, each kept as the exact
@@ -33,6 +34,8 @@ class TLineList {
   void Set(std::size_t number, std::string bytes);
 
  private:
+  static TLineList FromBytes(std::string_view bytes);
+
   std::vector<std::string> lines_;
 };
 

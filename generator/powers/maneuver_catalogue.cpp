@@ -1,11 +1,12 @@
 #include "generator/powers/maneuver_catalogue.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/integer_text.h"
+#include "common/text_lines.h"
 #include "common/user_error.h"
 #include "generator/model/conversion.h"
 
@@ -13,28 +14,6 @@ namespace ostrogar {
 namespace {
 
 constexpr const char* kCatalogueName = "manewry.dat";
-
-// The lines of a catalogue held in memory. A catalogue may hold millions of lines, so they are
-// views into the text rather than strings of their own. Lines end at LF, and every CR before
-// the LF is dropped; past the end of the text every line reads as empty.
-class TCatalogueLines {
- public:
-  explicit TCatalogueLines(std::string_view text) : rest_(text) {}
-
-  std::string_view NextOrEmpty() {
-    const std::size_t end = rest_.find('\n');
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    while (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    return line;
-  }
-
-  std::size_t BytesLeft() const { return rest_.size(); }
-
- private:
-  std::string_view rest_;
-};
 
 bool IsAscii(std::string_view text) {
   for (char c : text)
@@ -59,15 +38,16 @@ std::int32_t DigitsValue(std::string_view digits) {
   return value;
 }
 
-// An empty number line is no number. ASCII needs no conversion before it is read.
-std::int32_t NextNumber(TCatalogueLines& lines) {
+// An empty number line is no number.
+std::int32_t NextNumber(otv::TLineSplitter& lines) {
   const std::string_view line = lines.NextOrEmpty();
   if (IsFewDigits(line)) return DigitsValue(line);
-  return IsAscii(line) ? StrToInt(line) : StrToInt(otv::Cp1250ToUtf8(line));
+  return static_cast<std::int32_t>(
+      otv::IntegerOf(line, otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
 }
 
 // ASCII reads the same in code page 1250 and in UTF-8: most names need no conversion.
-TManeuver ReadManeuver(TCatalogueLines& lines) {
+TManeuver ReadManeuver(otv::TLineSplitter& lines) {
   TManeuver maneuver;
   const std::string_view name = lines.NextOrEmpty().substr(0, kManeuverNameLength);
   maneuver.Name = IsAscii(name) ? std::string(name) : otv::Cp1250ToUtf8(name);
@@ -79,7 +59,7 @@ TManeuver ReadManeuver(TCatalogueLines& lines) {
 // Three lines of at least "\n", "0\n" and "0\n" per maneuver bound what a count can reserve.
 constexpr std::size_t kLeastBytesPerManeuver = 5;
 
-void ReadSection(TCatalogueLines& lines, std::vector<TManeuver>& section) {
+void ReadSection(otv::TLineSplitter& lines, std::vector<TManeuver>& section) {
   lines.NextOrEmpty();  // the title is not read
   const std::int32_t count = NextNumber(lines);
   if (count <= 0) return;
@@ -89,20 +69,13 @@ void ReadSection(TCatalogueLines& lines, std::vector<TManeuver>& section) {
     section.push_back(ReadManeuver(lines));
 }
 
-std::string ReadAll(std::istream& in) {
-  std::string text;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw otv::TFileError(EIO, {});
-  return text;
-}
-
 }  // namespace
 
+// A catalogue may hold millions of lines: they are taken as views into its text, and past its
+// end every line reads as empty.
 TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
   TManeuverCatalogue catalogue;
-  TCatalogueLines lines(text);
+  otv::TLineSplitter lines(text);
   try {
     for (auto& section : catalogue.lists)
       ReadSection(lines, section);
@@ -113,7 +86,7 @@ TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
 }
 
 TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
-  return ReadManeuverCatalogue(ReadAll(in));
+  return ReadManeuverCatalogue(otv::ReadWholeStream(in));
 }
 
 std::string ManeuverItemText(const TManeuver& maneuver) {

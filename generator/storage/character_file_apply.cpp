@@ -1,73 +1,147 @@
 #include "generator/storage/character_file_apply.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
+#include "common/integer_text.h"
 #include "generator/model/counter.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/derived.h"
 #include "generator/rules/profession.h"
 #include "generator/storage/character_file_reader.h"
-#include "generator/storage/file_layout.h"
 
 namespace ostrogar {
 namespace {
 
+using D = otv::TCharacterFileData;
 using F = TTextField;
+using L = TManeuverListId;
+using V = otv::TFileVersion;
+
+// The check strings and the line lists of version 2.0, and what of the sheet they hold.
+struct TCheckString {
+  std::string D::*member;
+  TManeuverListId list;
+};
+constexpr std::array<TCheckString, kManeuverListCount> kCheckStrings = {{
+    {&D::LMan_ww, L::LMan_ww},
+    {&D::LMan_wb, L::LMan_wb},
+    {&D::LMan_ws, L::LMan_ws},
+    {&D::LMan_wr, L::LMan_wr},
+}};
+
+struct TLineList {
+  std::vector<std::string> D::*member;
+  TLinesField field;
+};
+constexpr std::array<TLineList, 7> kVersion2LineLists = {{
+    {&D::MinfoP, TLinesField::MinfoP},
+    {&D::MWypos, TLinesField::MWypos},
+    {&D::MBron, TLinesField::MBron},
+    {&D::MZbroja, TLinesField::MZbroja},
+    {&D::Mczary, TLinesField::Mczary},
+    {&D::MModlitwy, TLinesField::MModlitwy},
+    {&D::Mznaki, TLinesField::Mznaki},
+}};
 
 std::size_t Slot(TTraitId id) {
   return static_cast<std::size_t>(Position(id) - 1);
 }
+std::size_t SkillSlot(TTraitId skill) {
+  return static_cast<std::size_t>(Position(skill) - otv::kFirstSkillPosition);
+}
+std::size_t NameSlot(TTraitId slotSkill) {
+  return static_cast<std::size_t>(Position(slotSkill) - otv::kFirstSlotSkillPosition);
+}
+
+// The number a field's text holds; the reader and the writer have checked it.
+std::int32_t NumberIn(const std::string& text) {
+  return static_cast<std::int32_t>(
+      otv::IntegerOf(text, otv::kRangeOf<std::int32_t>, otv::TTextCode::Utf8));
+}
 
 // All minima first, then all maxima, then the values, each clamped into the bounds just set.
-void ApplyTraits(TCharacterSheet& sheet, const TFileSheetPart& part) {
+void ApplyTraits(TCharacterSheet& sheet, const D& file) {
   for (TTraitId id : Traits())
-    sheet.SetTraitMin(id, part.minima[Slot(id)]);
+    sheet.SetTraitMin(id, file.minima[Slot(id)]);
   for (TTraitId id : Traits())
-    sheet.SetTraitMax(id, part.maxima[Slot(id)]);
+    sheet.SetTraitMax(id, file.maxima[Slot(id)]);
   for (TTraitId id : Traits())
-    sheet.SetTraitValue(id, part.values[Slot(id)]);
-  for (const TSlotGroupLines& group : kSlotNameLines) {
-    for (int i = 0; i < 4; ++i) {
-      const int position = Position(group.firstSlot) + i;
-      const auto name = static_cast<std::size_t>(position - otv::kFirstSlotSkillPosition);
-      sheet.SetSlotName(TraitAt(position), part.slotNames[name]);
-    }
+    sheet.SetTraitValue(id, file.values[Slot(id)]);
+  for (int position = otv::kFirstSlotSkillPosition; position <= kTraitCount; ++position)
+    sheet.SetSlotName(TraitAt(position), file.slotNames[NameSlot(TraitAt(position))]);
+}
+
+void TakeTraits(const TCharacterSheet& sheet, D& file) {
+  for (TTraitId id : Traits()) {
+    file.minima[Slot(id)] = static_cast<std::int16_t>(sheet.TraitMin(id));
+    file.maxima[Slot(id)] = static_cast<std::int16_t>(sheet.TraitMax(id));
+    file.values[Slot(id)] = static_cast<std::int16_t>(sheet.TraitValue(id));
   }
+  for (int position = otv::kFirstSlotSkillPosition; position <= kTraitCount; ++position)
+    file.slotNames[NameSlot(TraitAt(position))] = sheet.SlotName(TraitAt(position));
 }
 
 // What the rules moved while the values were set is overwritten with what the file holds.
-void ApplyCountersAndTexts(TCharacterSheet& sheet, const TFileSheetPart& part) {
+void ApplyCountersAndTexts(TCharacterSheet& sheet, const D& file) {
   TPointPools& pools = sheet.pools;
-  pools.driada_dod_punkty = part.driada_dod_punkty;
-  sheet.SetTraitValue(TTraitId::SPunkty, part.budget);
-  pools.PunktyWatrosc2 = part.PunktyWatrosc2;
-  pools.PozostalePunkty = part.PozostalePunkty;
+  pools.driada_dod_punkty = file.driada_dod_punkty;
+  sheet.SetTraitValue(TTraitId::SPunkty, file.SPunkty);
+  pools.PunktyWatrosc2 = file.PunktyWatrosc2;
+  pools.PozostalePunkty = file.PozostalePunkty;
   sheet.SetNumber(F::EPozostalo, pools.PozostalePunkty);
-  pools.czlowiek = part.czlowiek;
-  pools.punc_poz = part.punc_poz;
-  sheet.SetVisible(F::LPunc, part.lPuncShown);
-  sheet.SetVisible(F::Lplus, part.lPlusShown);
-  sheet.SetText(F::ERasa, part.rasa);
-  pools.ilosc_umiejetnossci = part.ilosc_umiejetnossci;
-  sheet.SetText(F::EProfesja, part.profesja);
-  sheet.SetText(F::Eimie, part.imie);
-  sheet.SetNumber(F::EUmiejetnosci, part.umiejetnosci_punkty);
-  pools.umiejetnosci_punkty = part.umiejetnosci_punkty;
-  sheet.SetNumber(F::EIloscU, part.iloscUShown);
+  pools.czlowiek = file.czlowiek;
+  pools.punc_poz = file.punc_poz;
+  sheet.SetVisible(F::LPunc, file.LPuncShown);
+  sheet.SetVisible(F::Lplus, file.LplusShown);
+  sheet.SetText(F::ERasa, file.ERasa);
+  pools.ilosc_umiejetnossci = file.ilosc_umiejetnossci;
+  sheet.SetText(F::EProfesja, file.EProfesja);
+  sheet.SetText(F::Eimie, file.Eimie);
+  sheet.SetNumber(F::EUmiejetnosci, NumberIn(file.EUmiejetnosci));
+  pools.umiejetnosci_punkty = NumberIn(file.EUmiejetnosci);
+  sheet.SetNumber(F::EIloscU, NumberIn(file.EIloscU));
 }
 
-void ApplyNieWrodzona(TCharacterSheet& sheet,
-                      const std::array<std::int32_t, otv::kSkillCount>& flags) {
+void TakeCountersAndTexts(const TCharacterSheet& sheet, D& file) {
+  const TPointPools& pools = sheet.pools;
+  file.driada_dod_punkty = pools.driada_dod_punkty;
+  file.SPunkty = static_cast<std::int16_t>(sheet.TraitValue(TTraitId::SPunkty));
+  file.PunktyWatrosc2 = pools.PunktyWatrosc2;
+  file.PozostalePunkty = pools.PozostalePunkty;
+  file.czlowiek = pools.czlowiek;
+  file.punc_poz = pools.punc_poz;
+  file.LPuncShown = sheet.TextState(F::LPunc).visible;
+  file.LplusShown = sheet.TextState(F::Lplus).visible;
+  file.ERasa = sheet.Text(F::ERasa);
+  file.ilosc_umiejetnossci = pools.ilosc_umiejetnossci;
+  file.EProfesja = sheet.Text(F::EProfesja);
+  file.Eimie = sheet.Text(F::Eimie);
+  file.EUmiejetnosci = sheet.Text(F::EUmiejetnosci);
+  file.EIloscU = sheet.Text(F::EIloscU);
+}
+
+void ApplyNieWrodzona(TCharacterSheet& sheet, const D& file) {
   for (TTraitId skill : Skills())
-    sheet.SetNieWrodzona(
-        skill, flags[static_cast<std::size_t>(Position(skill) - otv::kFirstSkillPosition)]);
+    sheet.SetNieWrodzona(skill, file.nie_wrodzona[SkillSlot(skill)]);
 }
 
-void ApplyNotes(TCharacterSheet& sheet, const TFileNotesPart& part) {
-  sheet.SetTraitValue(TTraitId::SManewry, part.sManewry);
-  sheet.SetLines(TLinesField::MInfo, part.mInfo);
-  sheet.SetChecked(TCheckField::CDolacz, part.cDolacz);
+void TakeNieWrodzona(const TCharacterSheet& sheet, D& file) {
+  for (TTraitId skill : Skills())
+    file.nie_wrodzona[SkillSlot(skill)] = sheet.NieWrodzona(skill);
+}
+
+void ApplyNotes(TCharacterSheet& sheet, const D& file) {
+  sheet.SetTraitValue(TTraitId::SManewry, file.SManewry);
+  sheet.SetLines(TLinesField::MInfo, file.MInfo);
+  sheet.SetChecked(TCheckField::CDolacz, file.CDolacz);
+}
+
+void TakeNotes(const TCharacterSheet& sheet, D& file) {
+  file.SManewry = static_cast<std::int16_t>(sheet.TraitValue(TTraitId::SManewry));
+  file.MInfo = sheet.Lines(TLinesField::MInfo);
+  file.CDolacz = sheet.IsChecked(TCheckField::CDolacz);
 }
 
 // Ticks the maneuvers a check string names; returns their summed cost. Characters beyond the
@@ -88,25 +162,43 @@ std::int64_t TickManeuvers(TCharacterSheet& sheet, TManeuverListId list, std::st
   return cost;
 }
 
-bool ApplyVersion2(TCharacterSheet& sheet, const TFileVersion2Part& part) {
+std::string CheckString(const TManeuverList& list) {
+  std::string checks;
+  for (const TManeuverItem& item : list.items)
+    checks += item.checkMark ? '1' : '0';
+  return checks;
+}
+
+bool ApplyVersion2(TCharacterSheet& sheet, const D& file) {
   bool surplus = false;
   std::int64_t spent = 0;
-  for (std::size_t i = 0; i < kCheckStringLists.size(); ++i)
-    spent += TickManeuvers(sheet, kCheckStringLists[i], part.checkStrings[i], surplus);
+  for (const TCheckString& checks : kCheckStrings)
+    spent += TickManeuvers(sheet, checks.list, file.*checks.member, surplus);
   const std::int32_t shownSpent = Wrap32(spent);
   sheet.SetNumber(F::EMan1, shownSpent);
   sheet.SetNumber(F::Eman2, shownSpent);
   if (surplus) {
     // The points of the maneuvers left without a match are given back.
-    sheet.pools.umiejetnosci_punkty += std::int64_t{part.maneuverPointsSaved} - shownSpent;
+    sheet.pools.umiejetnosci_punkty += std::int64_t{NumberIn(file.EMan1)} - shownSpent;
     sheet.SetNumber(F::EUmiejetnosci, sheet.pools.umiejetnosci_punkty);
   }
-  sheet.SetText(F::EPrzeznaczenie, part.przeznaczenie);
-  sheet.SetSliderPosition(TSliderField::SOS1, std::clamp(part.sos1, 0, 2));
-  sheet.SetSliderPosition(TSliderField::SOS2, std::clamp(part.sos2, 0, 2));
-  for (std::size_t i = 0; i < kTailLineLists.size(); ++i)
-    sheet.SetLines(kTailLineLists[i], part.memos[i]);
+  sheet.SetText(F::EPrzeznaczenie, file.EPrzeznaczenie);
+  sheet.SetSliderPosition(TSliderField::SOS1, std::clamp(file.SOS1, 0, 2));
+  sheet.SetSliderPosition(TSliderField::SOS2, std::clamp(file.SOS2, 0, 2));
+  for (const TLineList& lines : kVersion2LineLists)
+    sheet.SetLines(lines.field, file.*lines.member);
   return surplus;
+}
+
+void TakeVersion2(const TCharacterSheet& sheet, D& file) {
+  for (const TCheckString& checks : kCheckStrings)
+    file.*checks.member = CheckString(sheet.Maneuvers(checks.list));
+  file.EMan1 = sheet.Text(F::EMan1);
+  file.EPrzeznaczenie = sheet.Text(F::EPrzeznaczenie);
+  file.SOS1 = sheet.SliderPosition(TSliderField::SOS1);
+  file.SOS2 = sheet.SliderPosition(TSliderField::SOS2);
+  for (const TLineList& lines : kVersion2LineLists)
+    file.*lines.member = sheet.Lines(lines.field);
 }
 
 void BringDependentStateUpToDate(TCharacterSheet& sheet) {
@@ -124,20 +216,31 @@ void BringDependentStateUpToDate(TCharacterSheet& sheet) {
 
 }  // namespace
 
-TLoadOutcome ApplyCharacterFile(TCharacterSheet& sheet, const TCharacterFileData& file) {
+TLoadOutcome ApplyCharacterFile(TCharacterSheet& sheet, const D& file) {
   TLoadOutcome outcome;
   ResetWhatOlderFilesDoNotHold(sheet);
-  ApplyTraits(sheet, file.sheet);
-  ApplyCountersAndTexts(sheet, file.sheet);
-  if (file.nieWrodzona) ApplyNieWrodzona(sheet, *file.nieWrodzona);
-  if (file.notes) ApplyNotes(sheet, *file.notes);
-  if (file.version2) outcome.surplusManeuvers = ApplyVersion2(sheet, *file.version2);
+  ApplyTraits(sheet, file);
+  ApplyCountersAndTexts(sheet, file);
+  if (file.version >= V::V1_4) ApplyNieWrodzona(sheet, file);
+  if (file.version >= V::V1_43) ApplyNotes(sheet, file);
+  if (file.version >= V::V2_0) outcome.surplusManeuvers = ApplyVersion2(sheet, file);
   BringDependentStateUpToDate(sheet);
   return outcome;
 }
 
+D CharacterFileData(const TCharacterSheet& sheet) {
+  D file;
+  file.version = V::V2_0;
+  TakeTraits(sheet, file);
+  TakeCountersAndTexts(sheet, file);
+  TakeNieWrodzona(sheet, file);
+  TakeNotes(sheet, file);
+  TakeVersion2(sheet, file);
+  return file;
+}
+
 TLoadOutcome LoadCharacterFile(TCharacterSheet& sheet, const std::filesystem::path& path) {
-  const TCharacterFileData file = ReadCharacterFile(path);
+  const D file = ReadCharacterFile(path);
   return ApplyCharacterFile(sheet, file);
 }
 

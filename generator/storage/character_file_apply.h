@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/character_file_data.h"
 #include "generator/model/character_sheet.h"
-#include "generator/storage/character_file_data.h"
 
+// Between the sheet and the plain data of a character file: a load applies the data to the
+// sheet, a save takes the data from it. The two mirror each other.
 namespace ostrogar {
 
 // Shown once after a load whose check strings name more maneuvers than the catalogue holds.
@@ -21,7 +23,10 @@ struct TLoadOutcome {
 // rules run as for any set by the program, the counters end as the file says), ticks the
 // maneuvers it names and gives back the points of those the catalogue lacks, and brings the
 // derived values up to date.
-TLoadOutcome ApplyCharacterFile(TCharacterSheet& sheet, const TCharacterFileData& file);
+TLoadOutcome ApplyCharacterFile(TCharacterSheet& sheet, const otv::TCharacterFileData& file);
+
+// What a save writes of the character: the newest version of the file.
+otv::TCharacterFileData CharacterFileData(const TCharacterSheet& sheet);
 
 // Reads and checks the whole file, then applies it: a file that cannot be read or fails a check
 // throws and leaves the sheet untouched.

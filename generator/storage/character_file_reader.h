@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <istream>
 
-#include "generator/storage/character_file_data.h"
+#include "common/character_file_data.h"
 
 // Reads a character file of any version (1.3, 1.4, 1.43, 2.0, told apart by where the file
 // ends) and checks every line, without touching a sheet. A line that does not hold what its
@@ -11,6 +11,8 @@
 // the file holds fails at its count line. A stream or file that cannot be read throws
 // TFileError.
 namespace ostrogar {
+
+using otv::TCharacterFileData;
 
 TCharacterFileData ReadCharacterFile(std::istream& in);
 TCharacterFileData ReadCharacterFile(const std::filesystem::path& path);

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -39,15 +32,16 @@ struct TIniLine {
 };
 
 TIniLine Classify(std::string_view line) {
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = otv::TrimBlanks(line);
   if (text.empty() || text.front() == ';' || text.front() == '#') return {};
   if (text.front() == '[') {
     const std::string_view inside = text.substr(1, text.find(']') - 1);
-    return {TIniLine::TKind::Section, Trimmed(inside), {}};
+    return {TIniLine::TKind::Section, otv::TrimBlanks(inside), {}};
   }
   const auto equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) return {};
-  return {TIniLine::TKind::Key, Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1))};
+  return {TIniLine::TKind::Key, otv::TrimBlanks(text.substr(0, equals)),
+          otv::TrimBlanks(text.substr(equals + 1))};
 }
 
 std::string KeyLine(std::string_view key, std::string_view value) {
@@ -99,11 +93,14 @@ void TIniDocument::SetValue(std::string_view section, std::string_view key,
 }
 
 TIniDocument ReadIni(std::istream& in) {
-  otv::TLineReader reader(in);
+  return ReadIni(otv::ReadWholeStream(in));
+}
+
+TIniDocument ReadIni(std::string_view text) {
+  otv::TLineSplitter splitter(text);
   std::vector<std::string> lines;
-  while (auto line = reader.Next()) {
-    lines.push_back(std::move(*line));
-  }
+  while (auto line = splitter.Next())
+    lines.emplace_back(*line);
   // An editor that adds its mark to a file that already has one leaves several. All of them go:
   // with one left, the first line would read differently once the program writes it back.
   while (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
@@ -134,8 +131,7 @@ TIniDocument ReadIniFile(const std::filesystem::path& path) {
     if (error.SystemError() == ENOENT) return {};
     throw;
   }
-  std::istringstream in(std::move(bytes));
-  return ReadIni(in);
+  return ReadIni(bytes);
 }
 
 void WriteIniFile(const std::filesystem::path& path, const TIniDocument& document,

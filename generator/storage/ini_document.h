@@ -35,6 +35,7 @@ class TIniDocument {
 // and lines that are neither sections nor keys. Throws otv::TFileError only when the stream
 // itself fails.
 TIniDocument ReadIni(std::istream& in);
+TIniDocument ReadIni(std::string_view text);
 // Writes every line followed by `lineEnd`; throws otv::TFileError when the stream fails.
 void WriteIni(std::ostream& out, const TIniDocument& document, std::string_view lineEnd);
 

@@ -49,6 +49,12 @@ TEST(Cp1250, RefusesTextItCannotHold) {
   EXPECT_FALSE(FitsCp1250("\xC0\xAF"));          // overlong form
   EXPECT_FALSE(FitsCp1250(U'ß' + 1));            // U+00E0 à is not in the code page
   EXPECT_TRUE(FitsCp1250(U'ł'));
+
+  // A text appended half way is taken back.
+  std::string bytes = "ab";
+  EXPECT_TRUE(AppendAsCp1250(bytes, "ł"));
+  EXPECT_FALSE(AppendAsCp1250(bytes, "łП"));
+  EXPECT_EQ(bytes, "ab\xB3");
 }
 
 TEST(Cp1250, ComparesPolishLettersWithoutRegardToCase) {

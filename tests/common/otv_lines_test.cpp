@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace otv {
 namespace {
-
-TEST(OtvLines, LineNumbersFollowTheTraitBlocks) {
-  EXPECT_EQ(MinLine(1), 1);
-  EXPECT_EQ(MinLine(10), 10);
-  EXPECT_EQ(MaxLine(1), 93);
-  EXPECT_EQ(ValueLine(1), 185);
-  EXPECT_EQ(ValueLine(92), 276);
-  EXPECT_EQ(NieWrodzonaLine(10), 313);
-  EXPECT_EQ(NieWrodzonaLine(92), 395);
-}
 
 TEST(OtvLines, EditorLabelsReadAsTheEditorShowsThem) {
   const struct {
@@ -51,6 +45,19 @@ TEST(OtvLines, EditorLabelsReadAsTheEditorShowsThem) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(EditorLabel(c.line), c.label) << "line " << c.line;
+}
+
+// The fixture holds every label as the editor offered it when it was written, one a line, so a
+// label that moves to another line or changes its text fails here.
+TEST(OtvLines, EveryEditorLabelMatchesTheFrozenList) {
+  std::ifstream fixture(std::filesystem::path(OSTROGAR_TEST_DATA) / "editor" / "entry_labels.txt");
+  ASSERT_TRUE(fixture) << "missing fixture";
+  int line = 0;
+  for (std::string label; std::getline(fixture, label);) {
+    ++line;
+    EXPECT_EQ(EditorLabel(line), label) << "line " << line;
+  }
+  EXPECT_EQ(line, kFixedLineCount);
 }
 
 TEST(OtvLines, ThereAreExactly397Labels) {

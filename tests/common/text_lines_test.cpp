@@ -15,17 +15,16 @@ namespace otv {
 namespace {
 
 std::vector<std::string> AllLines(const std::string& bytes, TLineEnd lineEnd) {
-  std::istringstream in(bytes);
-  TLineReader reader(in, lineEnd);
+  TLineSplitter splitter(bytes, lineEnd);
   std::vector<std::string> lines;
-  while (auto line = reader.Next())
-    lines.push_back(*line);
+  while (auto line = splitter.Next())
+    lines.emplace_back(*line);
   return lines;
 }
 
 using TLines = std::vector<std::string>;
 
-TEST(LineReader, ReadsEveryKindOfLineEnd) {
+TEST(LineSplitter, ReadsEveryKindOfLineEnd) {
   const struct {
     const char* name;
     std::string bytes;
@@ -54,19 +53,21 @@ TEST(LineReader, ReadsEveryKindOfLineEnd) {
   }
 }
 
-TEST(LineReader, KnowsWhereTheFileEndsAndReadsEmptyBeyondIt) {
-  std::istringstream in("first\r\nsecond\r\n");
-  TLineReader reader(in);
-  EXPECT_FALSE(reader.AtEnd());
-  EXPECT_EQ(reader.NextOrEmpty(), "first");
-  EXPECT_FALSE(reader.AtEnd());
-  EXPECT_EQ(reader.NextOrEmpty(), "second");
+TEST(LineSplitter, KnowsWhereTheTextEndsAndReadsEmptyBeyondIt) {
+  const std::string text = "first\r\nsecond\r\n";
+  TLineSplitter splitter(text);
+  EXPECT_FALSE(splitter.AtEnd());
+  const std::string_view first = splitter.NextOrEmpty();
+  EXPECT_EQ(first, "first");
+  EXPECT_EQ(first.data(), text.data());  // a view into the text, not a copy
+  EXPECT_EQ(splitter.BytesLeft(), 8u);
+  EXPECT_FALSE(splitter.AtEnd());
+  EXPECT_EQ(splitter.NextOrEmpty(), "second");
   // The end of the last line is not the start of another, empty one.
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(reader.Next(), std::nullopt);
-  EXPECT_EQ(reader.NextOrEmpty(), "");
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(reader.LinesRead(), 2u);
+  EXPECT_TRUE(splitter.AtEnd());
+  EXPECT_EQ(splitter.Next(), std::nullopt);
+  EXPECT_EQ(splitter.NextOrEmpty(), "");
+  EXPECT_TRUE(splitter.AtEnd());
 }
 
 // A stream buffer that hands out `good` and then fails the way a broken disk does.
@@ -92,18 +93,17 @@ int SystemErrorOf(const std::function<void()>& action) {
   return 0;
 }
 
-TEST(LineReader, AStreamThatFailsIsAnInputOutputErrorNotTheEndOfTheFile) {
-  TFailingInput buffer("complete\r\ncut off");
-  std::istream in(&buffer);
-  TLineReader reader(in);
-  EXPECT_EQ(reader.Next(), "complete");
-  EXPECT_EQ(SystemErrorOf([&] { reader.Next(); }), EIO);
-  EXPECT_EQ(SystemErrorOf([&] { reader.AtEnd(); }), EIO);
-
-  TFailingInput nothing("");
-  std::istream empty(&nothing);
-  TLineReader fromStart(empty);
-  EXPECT_EQ(SystemErrorOf([&] { fromStart.AtEnd(); }), EIO);
+TEST(ReadWholeStream, AStreamThatFailsIsAnInputOutputErrorNotTheEndOfTheText) {
+  std::istringstream good("a\r\nb");
+  EXPECT_EQ(ReadWholeStream(good), "a\r\nb");
+  std::istringstream begun("a\r\nb");
+  begun.get();
+  EXPECT_EQ(ReadWholeStream(begun), "\r\nb");
+  for (const char* before : {"complete\r\ncut off", ""}) {
+    TFailingInput buffer(before);
+    std::istream in(&buffer);
+    EXPECT_EQ(SystemErrorOf([&] { ReadWholeStream(in); }), EIO) << before;
+  }
 }
 
 TEST(LineWriter, EndsEveryLineWithCrLf) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole numbers written as text: in the fields of the window, the settings, the maneuver
+// catalogue and the lines of a character file.
+namespace otv {
+
+struct TIntegerRange {
+  std::int64_t low;
+  std::int64_t high;
+};
+
+template <class TInteger>
+constexpr TIntegerRange kRangeOf = {std::numeric_limits<TInteger>::min(),
+                                    std::numeric_limits<TInteger>::max()};
+
+// How a text that a message quotes is encoded: the programs' own UTF-8, or the code page 1250
+// bytes of a file's line.
+enum class TTextCode { Utf8, Cp1250 };
+
+// A whole decimal number within the range: digits with one optional sign ("+" or "-"), spaces
+// and tabs around them allowed. Empty for anything else.
+std::optional<std::int64_t> ParseInteger(std::string_view text, TIntegerRange range);
+
+// The same, but anything else throws TUserError "'<text>' nie jest poprawną wartością
+// całkowitą", quoting the text as QuotedForMessage shows it.
+std::int64_t IntegerOf(std::string_view text, TIntegerRange range, TTextCode code);
+
+// The text between single quotes, as a message quotes it (see QuotedForMessage).
+std::string QuotedText(std::string_view text, TTextCode code);
+
+[[noreturn]] void ThrowNotAnInteger(std::string_view text, TTextCode code);
+
+}  // namespace otv

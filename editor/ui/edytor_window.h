@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 #include "editor/model/editor_handlers.h"
@@ -26,6 +27,9 @@ class TFEdytor final : public QWidget {
   explicit TFEdytor(IEditorDesktop* desktop = nullptr, QWidget* parent = nullptr);
   ~TFEdytor() override;
 
+  // Opens the file named when the program was started; a failure is told over the window.
+  void Open(const std::filesystem::path& file);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -37,12 +41,14 @@ class TFEdytor final : public QWidget {
 
   std::unique_ptr<TQtEditorDesktop> qtDesktop_;
   TEditorHandlers handlers_;
+  QLabel* entryLabel_ = nullptr;
   QComboBox* lRzeczy_ = nullptr;
   QLineEdit* eDane_ = nullptr;
   QPushButton* bOK_ = nullptr;
   QLabel* label1_ = nullptr;
   QLineEdit* ePlik_ = nullptr;
   QPushButton* zapisz_ = nullptr;
+  QPushButton* zapiszJako_ = nullptr;
   QPushButton* wczytaj_ = nullptr;
   QPushButton* button1_ = nullptr;
 };

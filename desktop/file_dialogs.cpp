@@ -39,8 +39,10 @@ std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(FromUtf8(setup.defaultExtension));
   // Qt's Polish texts call saving "Zachowaj"; the programs say "Zapisz" everywhere.
-  if (mode == QFileDialog::AcceptSave)
+  if (mode == QFileDialog::AcceptSave) {
+    dialog.setWindowTitle(QStringLiteral("Zapisz jako"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
+  }
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.askBeforeOverwrite);
   if (!setup.folder.empty()) dialog.setDirectory(FromPath(setup.folder));
   dialog.selectFile(FromPath(setup.proposedName));

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -52,9 +51,6 @@ int main(int argc, char* argv[]) {
 
   TFEdytor window;
   window.show();
-  if (!commandLine.file.empty()) {
-    // Once the window stands, so that a message about the file appears over it.
-    QTimer::singleShot(0, &window, [&window, file = commandLine.file] { window.Open(file); });
-  }
+  if (!commandLine.file.empty()) window.OpenWhenShown(commandLine.file);
   return QApplication::exec();
 }

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
+#include <utility>
 
 #include "desktop/cp1250_validator.h"
 #include "desktop/qt_text.h"
@@ -34,8 +37,21 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
 
 TFEdytor::~TFEdytor() = default;
 
-void TFEdytor::Open(const std::filesystem::path& file) {
-  handlers_.Open(file);
+void TFEdytor::OpenWhenShown(const std::filesystem::path& file) {
+  fileToOpen_ = file;
+  winId();  // the window of the desktop, whose first exposure the filter waits for
+  windowHandle()->installEventFilter(this);
+}
+
+// Only when the desktop shows the window has it placed it; until then a message box would
+// centre itself over where the window is not.
+bool TFEdytor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !fileToOpen_.empty() &&
+      windowHandle()->isExposed()) {
+    QTimer::singleShot(0, this,
+                       [this, file = std::exchange(fileToOpen_, {})] { handlers_.Open(file); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFEdytor::BuildControls() {

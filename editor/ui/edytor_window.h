@@ -27,11 +27,13 @@ class TFEdytor final : public QWidget {
   explicit TFEdytor(IEditorDesktop* desktop = nullptr, QWidget* parent = nullptr);
   ~TFEdytor() override;
 
-  // Opens the file named when the program was started; a failure is told over the window.
-  void Open(const std::filesystem::path& file);
+  // Opens the file named when the program was started, once the window stands on the screen,
+  // so that a message about the file appears centred over it.
+  void OpenWhenShown(const std::filesystem::path& file);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -39,6 +41,7 @@ class TFEdytor final : public QWidget {
   void Connect();
   void Refresh();
 
+  std::filesystem::path fileToOpen_;
   std::unique_ptr<TQtEditorDesktop> qtDesktop_;
   TEditorHandlers handlers_;
   QLabel* entryLabel_ = nullptr;

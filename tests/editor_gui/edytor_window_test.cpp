@@ -103,6 +103,7 @@ class TEdytorWindowTest : public QObject {
   void init();
   void cleanup();
   void StartsWithOnlyTheFileButtonsEnabled();
+  void OpensTheFileGivenAtStartOnceShown();
   void EnablesTheControlsAsTheEditingGoesOn();
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
@@ -169,6 +170,14 @@ void TEdytorWindowTest::StartsWithOnlyTheFileButtonsEnabled() {
   QCOMPARE(Find<QPushButton>("Button1")->text().remove(u'&'), QStringLiteral("O programie..."));
   QVERIFY(QFile::exists(QStringLiteral(":/icons/otvedytor.svg")));
   ExpectEnabled(false, false, false);
+}
+
+void TEdytorWindowTest::OpensTheFileGivenAtStartOnceShown() {
+  TFEdytor window(&desktop_);
+  window.show();
+  window.OpenWhenShown(desktop_.loadFile);
+  QTRY_COMPARE(window.windowTitle(), QStringLiteral("postać.otv – O: TV KL - Rezezi OTV"));
+  QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("EDane"))->text(), QStringLiteral("a"));
 }
 
 void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {

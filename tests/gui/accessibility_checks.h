@@ -13,9 +13,9 @@ namespace otv::testing {
 // The controls that can take the focus but have no name a screen reader can speak: none at
 // all, or their value only (a combo box that reads its current item, a box that reads "0").
 // The name is what Qt's accessibility interface reports: the accessible name, a button's text,
-// a line edit's buddy label; where that is the value, the label related to the control. A control that only lends its focus to an inner one (a spin box's
-// edit) is judged by the name of the outer one. A control with a tooltip must also offer it
-// as its description.
+// a line edit's buddy label; where that is the value, the label related to the control. A control
+// that only lends its focus to an inner one (a spin box's edit) is judged by the name of the outer
+// one. A control with a tooltip must also offer it as its description.
 QStringList UnnamedFocusableControls(QWidget* root);
 
 // Access letters ("&Zapisz": Alt+Z) that two controls share: among the buttons, the labels of

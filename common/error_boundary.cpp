@@ -7,11 +7,8 @@ namespace {
 
 std::string FileFailureText(const TFileError& error, const TFailureTexts& texts) {
   std::string text = FileErrorText(error.SystemError(), texts.files);
-  if (texts.fileNamed && !error.Path().empty()) {
-    text += '\n';
-    text += error.Path().string();
-  }
-  return text;
+  if (!texts.fileNamed || error.Path().empty()) return text;
+  return "Plik „" + PathForMessage(error.Path()) + "”: " + text + ".";
 }
 
 }  // namespace

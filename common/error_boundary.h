@@ -15,7 +15,7 @@ namespace otv {
 // How a program words the failures it shows.
 struct TFailureTexts {
   TFileErrorTexts files;
-  bool fileNamed = false;  // a file error names its file on a second line
+  bool fileNamed = false;  // a file error names its file: "Plik „/x.otv”: <text>."
   std::string_view outOfMemory;
   std::string_view unknown;  // a failure that carries no text of its own
 };

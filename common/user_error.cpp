@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::size_t kQuotedCharacters = 80;
 
+// The plain form of what() for logs and tools.
+constexpr TFileErrorTexts kEnglishFileErrors = {"File not found", "File access denied", "Disk full",
+                                                "I/O error %d"};
+
 std::string EnglishText(int systemError, const std::filesystem::path& path) {
-  return FileErrorText(systemError, kEditorFileErrors) + ": " + path.string();
+  return FileErrorText(systemError, kEnglishFileErrors) + ": " + path.string();
 }
 
 std::string Replace(std::string_view pattern, std::string_view placeholder,
@@ -59,6 +63,25 @@ void AppendVisible(std::string& out, std::string_view character) {
   }
 }
 
+std::string Visible(std::string_view text, std::size_t limit) {
+  std::string out;
+  std::size_t characters = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (characters == limit) return out + "\u2026";
+    const std::size_t length = SequenceLength(text, pos);
+    if (length == 0) {
+      out += "\uFFFD";
+      ++pos;
+    } else {
+      AppendVisible(out, text.substr(pos, length));
+      pos += length;
+    }
+    ++characters;
+  }
+  return out;
+}
+
 }  // namespace
 
 TFileError::TFileError(int systemError, std::filesystem::path path)
@@ -87,22 +110,11 @@ std::string FileErrorText(int systemError, const TFileErrorTexts& texts) {
 }
 
 std::string QuotedForMessage(std::string_view text) {
-  std::string out;
-  std::size_t characters = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (characters == kQuotedCharacters) return out + "\u2026";
-    const std::size_t length = SequenceLength(text, pos);
-    if (length == 0) {
-      out += "\uFFFD";
-      ++pos;
-    } else {
-      AppendVisible(out, text.substr(pos, length));
-      pos += length;
-    }
-    ++characters;
-  }
-  return out;
+  return Visible(text, kQuotedCharacters);
+}
+
+std::string PathForMessage(const std::filesystem::path& path) {
+  return Visible(path.native(), std::string::npos);
 }
 
 }  // namespace otv

@@ -36,9 +36,12 @@ struct TFileErrorTexts {
 };
 
 inline constexpr TFileErrorTexts kGeneratorFileErrors = {
-    "Plik nie odnaleziony", "Zabroniony dostępu do pliku", "Dysk pełny", "Błąd We/Wy %d"};
-inline constexpr TFileErrorTexts kEditorFileErrors = {"File not found", "File access denied",
-                                                      "Disk full", "I/O error %d"};
+    "Plik nie odnaleziony", "Brak dostępu do pliku", "Dysk pełny", "Błąd We/Wy %d"};
+// The editor puts the file first ("Plik „x.otv”: brak dostępu do pliku."), so its texts go on
+// the sentence in lower case.
+inline constexpr TFileErrorTexts kEditorFileErrors = {"nie ma takiego pliku ani folderu",
+                                                      "brak dostępu do pliku", "dysk jest pełny",
+                                                      "błąd wejścia/wyjścia nr %d"};
 
 // The text for a system error number: a missing file or folder, a refused access (a folder
 // where a file was expected counts as that), a full disk, else the numbered input/output error.
@@ -48,5 +51,9 @@ std::string FileErrorText(int systemError, const TFileErrorTexts& texts);
 // control characters (NUL, tabs, line ends ...) shown as visible symbols. Bytes that are not
 // valid UTF-8 are shown as U+FFFD.
 std::string QuotedForMessage(std::string_view text);
+
+// A path as a message names it: whole, with control characters and bytes that are not valid
+// UTF-8 shown as QuotedForMessage shows them.
+std::string PathForMessage(const std::filesystem::path& path);
 
 }  // namespace otv

@@ -3,14 +3,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "desktop/labels.h"
 #include "desktop/link_label.h"
 
 namespace otv {
 namespace {
+
+// The text cursor of an editable memo stands beside the longest line.
+constexpr int kCursorRoom = 2;
 
 TLinkLabel* MakeLink(const TAboutLink& link, bool addressAsHint, QObject* owner) {
   auto* label = new TLinkLabel(link.caption);
@@ -31,11 +36,14 @@ QTextEdit* MakeMemo(const TAboutBoxContent& content) {
   memo->setPalette(background);
   memo->setHtml(content.memoHtml);
   memo->setReadOnly(content.memoReadOnly);
-  if (content.memoReadOnly) {
-    memo->viewport()->setCursor(Qt::ArrowCursor);
-    memo->setTextInteractionFlags(Qt::NoTextInteraction);
-    memo->setFocusPolicy(Qt::NoFocus);
-  }
+  memo->setAccessibleName(QStringLiteral("Opis programu"));
+  // Room for every line of the text at the current font, so that none of it is cut off.
+  QTextDocument* text = memo->document();
+  text->setTextWidth(-1);  // the lines as the text breaks them
+  const qreal width = text->idealWidth();
+  text->setTextWidth(width);
+  const int frame = 2 * memo->frameWidth();
+  memo->setMinimumSize(qCeil(width) + frame + kCursorRoom, qCeil(text->size().height()) + frame);
   return memo;
 }
 
@@ -54,10 +62,9 @@ TAboutBox::TAboutBox(const TAboutBoxContent& content, QWidget* parent)
   setObjectName(QStringLiteral("Foprog"));
   setWindowTitle(QStringLiteral("O programie"));
 
-  auto* ok = new QPushButton(content.okIcon, QStringLiteral("OK"));
+  auto* ok = new QPushButton(content.okIcon, QStringLiteral("&OK"));
   ok->setObjectName(QStringLiteral("BitBtn1"));
-  ok->setDefault(content.okIsDefault);
-  ok->setAutoDefault(content.okIsDefault);
+  ok->setDefault(true);
   ok->setMinimumWidth(88);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -69,7 +76,8 @@ TAboutBox::TAboutBox(const TAboutBoxContent& content, QWidget* parent)
   layout->setSpacing(14);
   layout->addWidget(MakeFacts(content));
   layout->addLayout(right, 1);
-  setFixedSize(content.size);
+  // The designed size, or what the layout needs where a larger font asks for more.
+  setFixedSize(content.size.expandedTo(sizeHint()));
   ok->setFocus();  // Enter or Space closes the box rather than following the first link
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 // An about box "O programie": what the program is, its version, who made it and where to find
-// them. The facts stand in a column on the left, a memo on the right, the OK button under it.
+// them. The facts stand in a column on the left, a memo on the right, the OK button under it;
+// Enter and Escape close the box.
 namespace otv {
 
 struct TAboutLabel {
@@ -34,9 +35,8 @@ struct TAboutBoxContent {
   QString memoHtml;
   bool memoReadOnly = true;
   bool closeBox = false;
-  QIcon okIcon;             // none: a plain button
-  bool okIsDefault = true;  // Enter closes the box
-  QSize size{414, 236};
+  QIcon okIcon;          // none: a plain button
+  QSize size{414, 236};  // at least; a larger font makes the box larger
 };
 
 class TAboutBox : public QDialog {

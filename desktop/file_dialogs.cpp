@@ -1,8 +1,10 @@
 #include "desktop/file_dialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <utility>
 
+#include "desktop/dialog_parent.h"
 #include "desktop/qt_text.h"
 
 namespace otv {
@@ -15,9 +17,20 @@ QString NameFilter(const TFileDialogSetup& setup) {
   return description + QStringLiteral(" (%1 %2)").arg(pattern.toLower(), pattern.toUpper());
 }
 
+// The dialog's two lists of choices name themselves by the item chosen; a screen reader takes
+// their names from the labels beside them once the labels are tied to them.
+void LabelTheLists(QFileDialog& dialog) {
+  for (const auto& [label, list] :
+       {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+    auto* caption = dialog.findChild<QLabel*>(QLatin1String(label));
+    auto* choices = dialog.findChild<QWidget*>(QLatin1String(list));
+    if (caption && choices) caption->setBuddy(choices);
+  }
+}
+
 std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow());
+  QFileDialog dialog(DialogParent());
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen && setup.mustExist ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
@@ -25,9 +38,15 @@ std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
   // The description names its pattern already; the matching form of it stays out of sight.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(FromUtf8(setup.defaultExtension));
+  // Qt's Polish texts call saving "Zachowaj"; the programs say "Zapisz" everywhere.
+  if (mode == QFileDialog::AcceptSave) {
+    dialog.setWindowTitle(QStringLiteral("Zapisz jako"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
+  }
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.askBeforeOverwrite);
   if (!setup.folder.empty()) dialog.setDirectory(FromPath(setup.folder));
   dialog.selectFile(FromPath(setup.proposedName));
+  LabelTheLists(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToPath(dialog.selectedFiles().constFirst());
 }

@@ -6,7 +6,7 @@
 
 #include "common/file_dialog_setup.h"
 
-// The desktop's open and save dialogs, modal over the active window.
+// The desktop's open and save dialogs, modal and centred over the program's window.
 namespace otv {
 
 // Empty when the user cancelled.

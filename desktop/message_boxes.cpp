@@ -1,16 +1,25 @@
 #include "desktop/message_boxes.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "desktop/dialog_parent.h"
 
 namespace otv {
 namespace {
 
 // Room for the title bar's icon and buttons beside the title.
 constexpr int kTitleBarExtras = 120;
+
+struct TChoice {
+  QString text;
+  TAnswer answer;
+};
 
 // A short message would make a box narrower than its title, which the title bar then cuts off:
 // the box is kept at least as wide as the title needs.
@@ -23,41 +32,61 @@ void KeepTitleWhole(QMessageBox& box) {
       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QMessageBox::ButtonRole RoleOf(TAnswer answer) {
+  switch (answer) {
+    case TAnswer::Yes:
+      return QMessageBox::YesRole;
+    case TAnswer::No:
+      return QMessageBox::NoRole;
+    case TAnswer::Cancel:
+      break;
+  }
+  return QMessageBox::RejectRole;
+}
+
+// The first choice is the default (Enter), the last answers Escape and the close box.
+TAnswer Ask(const QString& title, const QString& question, std::initializer_list<TChoice> choices) {
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, DialogParent());
+  std::vector<std::pair<QAbstractButton*, TAnswer>> buttons;
+  for (const TChoice& choice : choices)
+    buttons.emplace_back(box.addButton(choice.text, RoleOf(choice.answer)), choice.answer);
+  box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front().first));
+  box.setEscapeButton(buttons.back().first);
+  KeepTitleWhole(box);
+  box.exec();
+  for (const auto& [button, answer] : buttons) {
+    if (box.clickedButton() == button) return answer;
+  }
+  return buttons.back().second;
+}
+
 }  // namespace
 
 void ShowInformation(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, DialogParent());
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   KeepTitleWhole(box);
   box.exec();
 }
 
 bool AskYesNo(const QString& title, const QString& question) {
-  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
-                  QApplication::activeWindow());
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  KeepTitleWhole(box);
-  box.exec();
-  return box.clickedButton() != box.button(QMessageBox::No);
+  return Ask(title, question,
+             {{QStringLiteral("&Tak"), TAnswer::Yes}, {QStringLiteral("&Nie"), TAnswer::No}}) !=
+         TAnswer::No;
 }
 
-TSaveChoice AskSaveChanges(const QString& title, const QString& question) {
-  QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  QPushButton* save = box.addButton(QStringLiteral("&Zapisz"), QMessageBox::AcceptRole);
-  QPushButton* discard =
-      box.addButton(QStringLiteral("&Nie zapisuj"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  KeepTitleWhole(box);
-  box.exec();
-  if (box.clickedButton() == save) return TSaveChoice::Save;
-  if (box.clickedButton() == discard) return TSaveChoice::Discard;
-  return TSaveChoice::Cancel;
+TAnswer AskYesNoCancel(const QString& title, const QString& question) {
+  return Ask(title, question,
+             {{QStringLiteral("&Tak"), TAnswer::Yes},
+              {QStringLiteral("&Nie"), TAnswer::No},
+              {QStringLiteral("&Anuluj"), TAnswer::Cancel}});
+}
+
+TAnswer AskToSave(const QString& title, const QString& question) {
+  return Ask(title, question,
+             {{QStringLiteral("&Zapisz"), TAnswer::Yes},
+              {QStringLiteral("&Nie zapisuj"), TAnswer::No},
+              {QStringLiteral("&Anuluj"), TAnswer::Cancel}});
 }
 
 }  // namespace otv

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Message boxes over the active window, titled with the program's name.
+#include "common/answer.h"
+
+// Message boxes centred over the program's window, titled with the program's name. Their buttons
+// have access letters; Enter answers with the first button, Escape with the last.
 namespace otv {
 
 // An information box with OK; returns when the user has closed it.
@@ -11,10 +14,10 @@ void ShowInformation(const QString& title, const QString& text);
 // A question with "Tak" and "Nie"; true unless the user answered No (the button or Escape).
 bool AskYesNo(const QString& title, const QString& question);
 
-enum class TSaveChoice { Save, Discard, Cancel };
+// A question with "Tak", "Nie" and "Anuluj".
+TAnswer AskYesNoCancel(const QString& title, const QString& question);
 
-// Asked before changes not yet saved would be lost: "Zapisz" (the default), "Nie zapisuj", and
-// "Anuluj" (also Escape and the title bar's close button).
-TSaveChoice AskSaveChanges(const QString& title, const QString& question);
+// Whether to save a change first: "Zapisz" (Yes), "Nie zapisuj" (No) and "Anuluj".
+TAnswer AskToSave(const QString& title, const QString& question);
 
 }  // namespace otv

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "desktop/qt_translation.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
 #include "generator/storage/file_type_registration.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
   std::vector<char*> qtArguments = ArgumentsForQt(argc, argv);
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
   QApplication application(qtArgumentCount, qtArguments.data());
+  otv::LoadQtTranslation(application);
   arguments.programPath = ProgramPath();
   if (const auto state = StateHome(); !state.empty()) arguments.recoveryFolder = state / "ostrogar";
   QApplication::setApplicationName(QStringLiteral("ostrogar"));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/answer.h"
 #include "common/file_dialog_setup.h"
 
 // What the editor asks of the desktop: its two file dialogs, its message boxes, the about box
@@ -20,6 +21,10 @@ class IEditorDesktop {
       const otv::TFileDialogSetup& setup) = 0;
   // True unless the user answered No.
   virtual bool AskYesNo(const std::string& question) = 0;
+  // "Tak" (the default), "Nie" and "Anuluj" (also Escape).
+  virtual otv::TAnswer AskYesNoCancel(const std::string& question) = 0;
+  // "Zapisz" (the default, Yes), "Nie zapisuj" (No) and "Anuluj" (also Escape).
+  virtual otv::TAnswer AskToSave(const std::string& question) = 0;
   virtual void ShowInformation(const std::string& text) = 0;
   // The about box `Foprog`, modally.
   virtual void ShowAbout() = 0;

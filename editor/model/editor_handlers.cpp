@@ -3,27 +3,38 @@
 #include <system_error>
 #include <utility>
 
+#include "common/user_error.h"
+
 namespace otvedytor {
 namespace {
 
-// The editor shows the platform's English messages.
-constexpr otv::TFailureTexts kEditorFailures = {otv::kEditorFileErrors, true, "Out of memory",
-                                                "Unknown error"};
+constexpr otv::TFailureTexts kEditorFailures = {otv::kEditorFileErrors, true, "Brak pamięci.",
+                                                "Nieznany błąd."};
 
 constexpr char kDefaultFileName[] = "postacie.otv";
 
-std::filesystem::path ProposedName(const std::filesystem::path& lastLoaded) {
-  return lastLoaded.empty() ? std::filesystem::path(kDefaultFileName) : lastLoaded;
+std::filesystem::path ProposedName(const std::filesystem::path& openFile) {
+  return openFile.empty() ? std::filesystem::path(kDefaultFileName) : openFile;
 }
 
 otv::TFileDialogSetup DialogSetup(std::string filterDescription,
-                                  const std::filesystem::path& lastLoaded) {
+                                  const std::filesystem::path& openFile) {
   otv::TFileDialogSetup setup;
   setup.filterDescription = std::move(filterDescription);
   setup.filterPattern = "*.OTV";
   setup.defaultExtension = "otv";
-  setup.proposedName = ProposedName(lastLoaded);
+  setup.proposedName = ProposedName(openFile);
   return setup;
+}
+
+// The entry's label as a question quotes it, without the blanks that align the numbers.
+std::string QuotedEntry(int entry) {
+  const std::string& label = TEditorModel::EntryLabel(entry);
+  return "„" + label.substr(label.find_first_not_of(' ')) + "”";
+}
+
+std::string QuotedFileName(const std::filesystem::path& file) {
+  return "„" + otv::PathForMessage(file.filename()) + "”";
 }
 
 }  // namespace
@@ -44,8 +55,15 @@ void TEditorHandlers::Tell(const std::string& text) {
   desktop_.ShowInformation(text);
 }
 
+void TEditorHandlers::Open(const std::filesystem::path& file) {
+  Handle([&] { model_.Load(file); });
+}
+
 void TEditorHandlers::LRzeczyChange(int entry) {
-  Handle([&] { model_.LRzeczyChange(entry); });
+  Handle([&] {
+    if (entry != model_.SelectedEntry() && MayLeave(TLeaving::ToAnotherEntry))
+      model_.LRzeczyChange(entry);
+  });
 }
 
 void TEditorHandlers::EDaneChange(std::string text) {
@@ -53,39 +71,55 @@ void TEditorHandlers::EDaneChange(std::string text) {
 }
 
 void TEditorHandlers::BOKClick() {
-  Handle([&] {
-    if (const auto notice = model_.BOKClick()) Tell(*notice);
-  });
+  Handle([&] { Commit(); });
+}
+
+void TEditorHandlers::Commit() {
+  if (const auto notice = model_.BOKClick()) Tell(*notice);
 }
 
 void TEditorHandlers::WczytajClick() {
   Handle([&] {
-    if (!MayDropUnsavedChanges(
-            "Zmiany w pliku nie zostały zapisane. Czy mimo to wczytać inny plik?"))
-      return;
+    if (!MayLeave(TLeaving::ToAnotherFile)) return;
     const auto chosen =
-        desktop_.ChooseFileToLoad(DialogSetup("Pliki programu [*.otv]", model_.LoadedFile()));
+        desktop_.ChooseFileToLoad(DialogSetup("Pliki programu [*.otv]", model_.EPlik()));
     if (chosen) model_.Load(*chosen);
   });
 }
 
 void TEditorHandlers::ZapiszClick() {
   Handle([&] {
-    if (!model_.ZapiszEnabled()) return;
-    const auto chosen =
-        desktop_.ChooseFileToSave(DialogSetup("Pliki programu (*.otv)", model_.LoadedFile()));
-    if (chosen && MayReplace(*chosen)) model_.Save(*chosen);
+    if (model_.ZapiszEnabled()) SaveToOpenFile();
   });
 }
 
-// Saving over the loaded file is the usual case; any other existing file is asked about.
+void TEditorHandlers::ZapiszJakoClick() {
+  Handle([&] {
+    if (model_.ZapiszJakoEnabled()) SaveAs();
+  });
+}
+
+bool TEditorHandlers::SaveToOpenFile() {
+  if (model_.EPlik().empty()) return SaveAs();
+  model_.Save(model_.EPlik());
+  return true;
+}
+
+bool TEditorHandlers::SaveAs() {
+  const auto chosen =
+      desktop_.ChooseFileToSave(DialogSetup("Pliki programu (*.otv)", model_.EPlik()));
+  if (!chosen || !MayReplace(*chosen)) return false;
+  model_.Save(*chosen);
+  return true;
+}
+
+// Saving over the open file is the usual case; any other existing file is asked about.
 bool TEditorHandlers::MayReplace(const std::filesystem::path& chosen) {
   std::error_code error;
-  if (std::filesystem::equivalent(chosen, model_.LoadedFile(), error) ||
+  if (std::filesystem::equivalent(chosen, model_.EPlik(), error) ||
       !std::filesystem::exists(chosen, error))
     return true;
-  return desktop_.AskYesNo("Plik " + chosen.filename().string() +
-                           " już istnieje. Czy go zastąpić?");
+  return desktop_.AskYesNo("Plik " + QuotedFileName(chosen) + " już istnieje. Czy go zastąpić?");
 }
 
 void TEditorHandlers::Button1Click() {
@@ -97,17 +131,48 @@ void TEditorHandlers::HelpClick() {
 }
 
 bool TEditorHandlers::FormCloseQuery() {
-  // A failure while asking keeps the window open rather than dropping the changes unasked.
+  // A failure while asking or saving keeps the window open rather than dropping work unasked.
   bool mayClose = false;
-  Handle([&] {
-    mayClose = MayDropUnsavedChanges(
-        "Zmiany w pliku nie zostały zapisane. Czy mimo to zakończyć program?");
-  });
+  Handle([&] { mayClose = MayLeave(TLeaving::Closing); });
   return mayClose;
 }
 
-bool TEditorHandlers::MayDropUnsavedChanges(const std::string& question) {
-  return !model_.ZapiszEnabled() || desktop_.AskYesNo(question);
+bool TEditorHandlers::MayLeave(TLeaving leaving) {
+  return MayDropTypedText(leaving) &&
+         (leaving == TLeaving::ToAnotherEntry || MayDropUnsavedChange(leaving));
+}
+
+// What the user is about to do, as the questions end: "Czy ... przed <this>?"
+const char* TEditorHandlers::Before(TLeaving leaving) {
+  switch (leaving) {
+    case TLeaving::ToAnotherEntry:
+      return "wybraniem innego wiersza";
+    case TLeaving::ToAnotherFile:
+      return "wczytaniem innego pliku";
+    case TLeaving::Closing:
+      break;
+  }
+  return "zakończeniem programu";
+}
+
+// "Tak" commits the text and goes on, "Nie" drops it and goes on, "Anuluj" stays.
+bool TEditorHandlers::MayDropTypedText(TLeaving leaving) {
+  if (!model_.BOKEnabled()) return true;
+  const otv::TAnswer answer = desktop_.AskYesNoCancel(
+      "Tekst wpisany dla wiersza " + QuotedEntry(model_.SelectedEntry()) +
+      " nie został zatwierdzony przyciskiem OK. Czy zatwierdzić go przed " + Before(leaving) + "?");
+  if (answer == otv::TAnswer::Yes) Commit();
+  return answer != otv::TAnswer::Cancel;
+}
+
+// "Zapisz" goes on only once the save succeeded; a failed save throws and drops nothing.
+bool TEditorHandlers::MayDropUnsavedChange(TLeaving leaving) {
+  if (!model_.ZapiszEnabled()) return true;
+  const otv::TAnswer answer =
+      desktop_.AskToSave("Plik " + QuotedFileName(model_.EPlik()) +
+                         " ma niezapisane zmiany. Czy zapisać je przed " + Before(leaving) + "?");
+  if (answer == otv::TAnswer::Yes) return SaveToOpenFile();
+  return answer == otv::TAnswer::No;
 }
 
 }  // namespace otvedytor

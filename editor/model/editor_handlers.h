@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,8 @@
 
 // One handler per event of the editor's window. Each runs through the error boundary, asks the
 // desktop for the dialogs it needs, and then lets the window draw the model again; a widget
-// event calls exactly one of them.
+// event calls exactly one of them. No handler drops work unasked: text typed in `EDane` and not
+// committed, or a committed change not saved.
 namespace otvedytor {
 
 class TEditorHandlers {
@@ -20,23 +22,36 @@ class TEditorHandlers {
 
   const TEditorModel& Model() const { return model_; }
 
+  // Opens the file named when the program was started.
+  void Open(const std::filesystem::path& file);
+  // Asks before dropping text typed and not committed, then shows the entry's line.
   void LRzeczyChange(int entry);
   void EDaneChange(std::string text);
   void BOKClick();
-  // Asks before dropping a committed change that was not saved, then offers `DLoad`.
+  // Asks before dropping typed text or an unsaved change, then offers `DLoad`.
   void WczytajClick();
-  // Offers `DSave` with the file loaded last; asks before replacing a file other than it.
+  // Writes to the open file without a dialog.
   void ZapiszClick();
+  // Offers `DSave` with the open file; asks before replacing another existing file.
+  void ZapiszJakoClick();
   void Button1Click();
   void HelpClick();
-  // Whether the window may close: asks while a committed change was not saved.
+  // Whether the window may close: asks before dropping typed text or an unsaved change.
   bool FormCloseQuery();
 
  private:
+  enum class TLeaving { ToAnotherEntry, ToAnotherFile, Closing };
+
+  static const char* Before(TLeaving leaving);
   template <typename Handler>
   void Handle(Handler&& handler);
   void Tell(const std::string& text);
-  bool MayDropUnsavedChanges(const std::string& question);
+  void Commit();
+  bool MayLeave(TLeaving leaving);
+  bool MayDropTypedText(TLeaving leaving);
+  bool MayDropUnsavedChange(TLeaving leaving);
+  bool SaveToOpenFile();
+  bool SaveAs();
   bool MayReplace(const std::filesystem::path& chosen);
 
   TEditorModel model_;

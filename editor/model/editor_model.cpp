@@ -46,9 +46,9 @@ void TEditorModel::Load(std::istream& in, const std::filesystem::path& name) {
 
 void TEditorModel::Replace(TLineList lines, const std::filesystem::path& name) {
   lines_ = std::move(lines);
-  loadedFile_ = name;
-  ePlik_ = name;
+  file_ = name;
   entriesEnabled_ = true;
+  zapiszEnabled_ = false;
   ShowSelectedLine();
 }
 
@@ -85,20 +85,27 @@ std::optional<std::string> TEditorModel::BOKClick() {
 }
 
 void TEditorModel::Save(const std::filesystem::path& path) {
-  if (!zapiszEnabled_) return;
+  if (!entriesEnabled_) return;
   lines_.WriteFile(path);
   Saved(path);
 }
 
 void TEditorModel::Save(std::ostream& out, const std::filesystem::path& name) {
-  if (!zapiszEnabled_) return;
+  if (!entriesEnabled_) return;
   lines_.Write(out);
   Saved(name);
 }
 
 void TEditorModel::Saved(const std::filesystem::path& path) {
-  ePlik_ = path;
+  file_ = path;
   zapiszEnabled_ = false;
+}
+
+std::string TEditorModel::WindowTitle() const {
+  if (!entriesEnabled_) return std::string(kCaption);
+  std::string title = otv::PathForMessage(file_.filename());
+  if (zapiszEnabled_) title += '*';
+  return title + " \u2013 " + std::string(kCaption);
 }
 
 }  // namespace otvedytor

@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/otv_lines.h"
 #include "editor/model/line_list.h"
@@ -16,6 +17,8 @@ class TEditorModel {
  public:
   // Entry k of the list stands for line k of the file.
   static constexpr int kEntryCount = otv::kFixedLineCount;
+  // The window's caption; with a file open the title puts the file's name before it.
+  static constexpr std::string_view kCaption = "O: TV KL - Rezezi OTV";
 
   // The label under which entry `entry` (1 to 397) is offered, for example "  1. Kondycja.Min".
   static const std::string& EntryLabel(int entry);
@@ -27,13 +30,18 @@ class TEditorModel {
   const std::string& EDane() const { return eDane_; }
   // Whether the selected entry has a line in the loaded file; past its end `EDane` is empty.
   bool SelectedLineExists() const;
+  // `BOK` is enabled while `EDane` holds text the user typed and has not committed.
   bool BOKEnabled() const { return bokEnabled_; }
   // `Zapisz` is enabled while a committed change has not been saved.
   bool ZapiszEnabled() const { return zapiszEnabled_; }
-  // `EPlik`: the file shown as edited.
-  const std::filesystem::path& EPlik() const { return ePlik_; }
-  // The file loaded last, which the save proposes.
-  const std::filesystem::path& LoadedFile() const { return loadedFile_; }
+  // "Zapisz jako..." is enabled while a file is open.
+  bool ZapiszJakoEnabled() const { return entriesEnabled_; }
+  // `EPlik`: the open file, the one loaded or last saved to; both file dialogs propose it and
+  // "Zapisz" writes to it.
+  const std::filesystem::path& EPlik() const { return file_; }
+  // "postać.otv* – O: TV KL - Rezezi OTV", the "*" while a change is unsaved; the caption
+  // alone while no file is open.
+  std::string WindowTitle() const;
   const TLineList& Lines() const { return lines_; }
 
   // `WczytajClick` with the file chosen. The lines are replaced only when the whole file was
@@ -50,9 +58,9 @@ class TEditorModel {
   // appended (with empty lines before it where the file ends earlier) and the returned text
   // tells the user so. Throws otv::TUserError when the text cannot be written in the code page.
   std::optional<std::string> BOKClick();
-  // `ZapiszClick` with the file chosen (only while `Zapisz` is enabled): writes every line
-  // followed by CR LF. A cancelled dialog changes nothing. A failure throws
-  // otv::TFileError and leaves the state (and the old file) as it was.
+  // A save to the file given (while a file is open): writes every line followed by CR LF, and
+  // the file saved to becomes the open file. A failure throws otv::TFileError and leaves the
+  // state (and the old file) as it was.
   void Save(const std::filesystem::path& path);
   // The same into a stream; `name` is what `EPlik` then shows.
   void Save(std::ostream& out, const std::filesystem::path& name);
@@ -68,8 +76,7 @@ class TEditorModel {
   bool entriesEnabled_ = false;
   bool bokEnabled_ = false;
   bool zapiszEnabled_ = false;
-  std::filesystem::path ePlik_;
-  std::filesystem::path loadedFile_;
+  std::filesystem::path file_;
 };
 
 }  // namespace otvedytor

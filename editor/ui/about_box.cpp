@@ -31,7 +31,6 @@ otv::TAboutBoxContent Content() {
       "<p align=center>Uwagi prosimy przesyłać<br>na adres autora.</p>");
   content.memoReadOnly = false;
   content.closeBox = true;
-  content.okIsDefault = false;
   content.size = QSize(430, 256);
   return content;
 }

@@ -11,13 +11,15 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
+#include <utility>
 
 #include "desktop/cp1250_validator.h"
 #include "desktop/qt_text.h"
 #include "editor/model/visible_text.h"
-#include "editor/ui/program_info.h"
 #include "editor/ui/qt_editor_desktop.h"
 
 namespace otvedytor {
@@ -27,7 +29,6 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
       qtDesktop_(std::make_unique<TQtEditorDesktop>(this)),
       handlers_(desktop ? *desktop : *qtDesktop_, [this] { Refresh(); }) {
   setObjectName(QStringLiteral("FEdytor"));
-  setWindowTitle(otv::FromUtf8(kWindowCaption));
   BuildControls();
   LayOut();
   Connect();
@@ -36,26 +37,50 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
 
 TFEdytor::~TFEdytor() = default;
 
+void TFEdytor::OpenWhenShown(const std::filesystem::path& file) {
+  fileToOpen_ = file;
+  winId();  // the window of the desktop, whose first exposure the filter waits for
+  windowHandle()->installEventFilter(this);
+}
+
+// Only when the desktop shows the window has it placed it; until then a message box would
+// centre itself over where the window is not.
+bool TFEdytor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !fileToOpen_.empty() &&
+      windowHandle()->isExposed()) {
+    QTimer::singleShot(0, this,
+                       [this, file = std::exchange(fileToOpen_, {})] { handlers_.Open(file); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TFEdytor::BuildControls() {
   lRzeczy_ = new QComboBox;
   lRzeczy_->setObjectName(QStringLiteral("LRzeczy"));
+  lRzeczy_->setToolTip(QStringLiteral("Wiersz pliku postaci do poprawienia"));
   for (int entry = 1; entry <= TEditorModel::kEntryCount; ++entry)
     lRzeczy_->addItem(otv::FromUtf8(TEditorModel::EntryLabel(entry)));
   lRzeczy_->setMaxVisibleItems(20);
   lRzeczy_->setMinimumContentsLength(24);
   lRzeczy_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   lRzeczy_->view()->setMinimumWidth(lRzeczy_->view()->sizeHintForColumn(0) + 24);
+  // A combo box reads out its current item, so a screen reader takes its name from a label.
+  entryLabel_ = new QLabel(QStringLiteral("Wie&rsz:"));
+  entryLabel_->setObjectName(QStringLiteral("LWiersz"));
+  entryLabel_->setBuddy(lRzeczy_);
 
   eDane_ = new QLineEdit;
   eDane_->setObjectName(QStringLiteral("EDane"));
+  eDane_->setAccessibleName(QStringLiteral("Tekst wiersza"));
   eDane_->setMaxLength(std::numeric_limits<int>::max());  // a long line is never cut short
   eDane_->setValidator(new otv::TCp1250Validator(eDane_, &MayBeShown));
   eDane_->setToolTip(QStringLiteral(
       "Tekst wybranego wiersza. Znaki \u2400\u2026\u241f i \u2421 oznaczają bajty sterujące, "
       "a kratki bajty, których kodowanie 1250 nie określa; zostają w pliku bez zmian."));
 
-  bOK_ = new QPushButton(QStringLiteral("OK"));
+  bOK_ = new QPushButton(QStringLiteral("O&K"));
   bOK_->setObjectName(QStringLiteral("BOK"));
+  bOK_->setToolTip(QStringLiteral("Zatwierdź tekst wiersza (Enter)"));
 
   label1_ = new QLabel(QStringLiteral("Edytowany Plik:"));
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -68,18 +93,22 @@ void TFEdytor::BuildControls() {
   ePlik_->setPalette(buttonFace);
   label1_->setBuddy(ePlik_);
 
-  zapisz_ = new QPushButton(QStringLiteral("Zapisz"));
+  zapisz_ = new QPushButton(QStringLiteral("&Zapisz"));
   zapisz_->setObjectName(QStringLiteral("Zapisz"));
-  zapisz_->setToolTip(QStringLiteral("Zapisz plik (Ctrl+S)"));
-  wczytaj_ = new QPushButton(QStringLiteral("Wczytaj"));
+  zapisz_->setToolTip(QStringLiteral("Zapisz zmiany w edytowanym pliku (Ctrl+S)"));
+  zapiszJako_ = new QPushButton(QStringLiteral("Zapisz &jako..."));
+  zapiszJako_->setObjectName(QStringLiteral("ZapiszJako"));
+  zapiszJako_->setToolTip(QStringLiteral("Zapisz plik pod inną nazwą (Ctrl+Shift+S)"));
+  wczytaj_ = new QPushButton(QStringLiteral("&Wczytaj"));
   wczytaj_->setObjectName(QStringLiteral("Wczytaj"));
   wczytaj_->setToolTip(QStringLiteral("Wczytaj plik (Ctrl+O)"));
-  button1_ = new QPushButton(QStringLiteral("O programie..."));
+  button1_ = new QPushButton(QStringLiteral("&O programie..."));
   button1_->setObjectName(QStringLiteral("Button1"));
 }
 
 void TFEdytor::LayOut() {
   auto* firstRow = new QHBoxLayout;
+  firstRow->addWidget(entryLabel_);
   firstRow->addWidget(lRzeczy_);
   firstRow->addWidget(eDane_, 1);
   firstRow->addWidget(bOK_);
@@ -90,7 +119,7 @@ void TFEdytor::LayOut() {
   fileColumn->addWidget(ePlik_);
   auto* secondRow = new QHBoxLayout;
   secondRow->addLayout(fileColumn, 1);
-  for (QPushButton* button : {zapisz_, wczytaj_, button1_})
+  for (QPushButton* button : {zapisz_, zapiszJako_, wczytaj_, button1_})
     secondRow->addWidget(button, 0, Qt::AlignBottom);
 
   auto* rows = new QVBoxLayout(this);
@@ -110,10 +139,14 @@ void TFEdytor::Connect() {
   connect(eDane_, &QLineEdit::returnPressed, this, [this] { handlers_.BOKClick(); });
   connect(bOK_, &QPushButton::clicked, this, [this] { handlers_.BOKClick(); });
   connect(zapisz_, &QPushButton::clicked, this, [this] { handlers_.ZapiszClick(); });
+  connect(zapiszJako_, &QPushButton::clicked, this, [this] { handlers_.ZapiszJakoClick(); });
   connect(wczytaj_, &QPushButton::clicked, this, [this] { handlers_.WczytajClick(); });
   connect(button1_, &QPushButton::clicked, this, [this] { handlers_.Button1Click(); });
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           [this] { handlers_.ZapiszClick(); });
+  // Not every desktop binds "save as" to a key; this one is the usual.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
+          &QShortcut::activated, this, [this] { handlers_.ZapiszJakoClick(); });
   connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
           [this] { handlers_.WczytajClick(); });
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
@@ -122,6 +155,7 @@ void TFEdytor::Connect() {
 
 void TFEdytor::Refresh() {
   const TEditorModel& model = handlers_.Model();
+  setWindowTitle(otv::FromUtf8(model.WindowTitle()));
   const QSignalBlocker quiet(lRzeczy_);
   lRzeczy_->setCurrentIndex(model.SelectedEntry() - 1);
   lRzeczy_->setEnabled(model.EntriesEnabled());
@@ -133,6 +167,7 @@ void TFEdytor::Refresh() {
                                  : QString());
   bOK_->setEnabled(model.BOKEnabled());
   zapisz_->setEnabled(model.ZapiszEnabled());
+  zapiszJako_->setEnabled(model.ZapiszJakoEnabled());
   ePlik_->setText(otv::FromPath(model.EPlik()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 #include "editor/model/editor_handlers.h"
@@ -26,8 +27,13 @@ class TFEdytor final : public QWidget {
   explicit TFEdytor(IEditorDesktop* desktop = nullptr, QWidget* parent = nullptr);
   ~TFEdytor() override;
 
+  // Opens the file named when the program was started, once the window stands on the screen,
+  // so that a message about the file appears centred over it.
+  void OpenWhenShown(const std::filesystem::path& file);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -35,14 +41,17 @@ class TFEdytor final : public QWidget {
   void Connect();
   void Refresh();
 
+  std::filesystem::path fileToOpen_;
   std::unique_ptr<TQtEditorDesktop> qtDesktop_;
   TEditorHandlers handlers_;
+  QLabel* entryLabel_ = nullptr;
   QComboBox* lRzeczy_ = nullptr;
   QLineEdit* eDane_ = nullptr;
   QPushButton* bOK_ = nullptr;
   QLabel* label1_ = nullptr;
   QLineEdit* ePlik_ = nullptr;
   QPushButton* zapisz_ = nullptr;
+  QPushButton* zapiszJako_ = nullptr;
   QPushButton* wczytaj_ = nullptr;
   QPushButton* button1_ = nullptr;
 };

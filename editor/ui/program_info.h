@@ -5,7 +5,6 @@
 // Texts and addresses the editor shows about itself.
 namespace otvedytor {
 
-constexpr std::string_view kWindowCaption = "O: TV KL - Rezezi OTV";
 constexpr std::string_view kApplicationTitle = "O:TV KL Rezezi OTV";
 
 constexpr std::string_view kAuthorName = "Zespół programu Ostrogar";

@@ -43,6 +43,14 @@ bool TQtEditorDesktop::AskYesNo(const std::string& question) {
   return otv::AskYesNo(ApplicationTitle(), otv::FromUtf8(question));
 }
 
+otv::TAnswer TQtEditorDesktop::AskYesNoCancel(const std::string& question) {
+  return otv::AskYesNoCancel(ApplicationTitle(), otv::FromUtf8(question));
+}
+
+otv::TAnswer TQtEditorDesktop::AskToSave(const std::string& question) {
+  return otv::AskToSave(ApplicationTitle(), otv::FromUtf8(question));
+}
+
 void TQtEditorDesktop::ShowInformation(const std::string& text) {
   otv::ShowInformation(ApplicationTitle(), otv::FromUtf8(text));
 }

@@ -24,6 +24,8 @@ class TQtEditorDesktop final : public IEditorDesktop {
   std::optional<std::filesystem::path> ChooseFileToSave(
       const otv::TFileDialogSetup& setup) override;
   bool AskYesNo(const std::string& question) override;
+  otv::TAnswer AskYesNoCancel(const std::string& question) override;
+  otv::TAnswer AskToSave(const std::string& question) override;
   void ShowInformation(const std::string& text) override;
   void ShowAbout() override;
   void ShowHelp() override;

@@ -15,12 +15,12 @@ bool TQtMessages::AskYesNo(const std::string& question) {
 }
 
 TSaveAnswer TQtMessages::AskSaveChanges(const std::string& question) {
-  switch (otv::AskSaveChanges(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(question))) {
-    case otv::TSaveChoice::Save:
+  switch (otv::AskToSave(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(question))) {
+    case otv::TAnswer::Yes:
       return TSaveAnswer::Save;
-    case otv::TSaveChoice::Discard:
+    case otv::TAnswer::No:
       return TSaveAnswer::Discard;
-    case otv::TSaveChoice::Cancel:
+    case otv::TAnswer::Cancel:
       break;
   }
   return TSaveAnswer::Cancel;

@@ -11,7 +11,7 @@
 namespace otv {
 namespace {
 
-constexpr TFailureTexts kNamed = {kEditorFileErrors, true, "Out of memory", "Unknown error"};
+constexpr TFailureTexts kNamed = {kEditorFileErrors, true, "Brak pamięci.", "Nieznany błąd."};
 constexpr TFailureTexts kUnnamed = {kGeneratorFileErrors, false, "Brak pamięci.", "Nieznany błąd."};
 
 template <typename Failure>
@@ -24,6 +24,7 @@ std::exception_ptr Thrown(Failure failure) {
 }
 
 TEST(FailureText, WordsEachFailureInTheProgramsTexts) {
+  const std::string kLongFolder = "/dane/" + std::string(100, 'f');
   const struct {
     const char* name;
     std::exception_ptr failure;
@@ -31,15 +32,19 @@ TEST(FailureText, WordsEachFailureInTheProgramsTexts) {
     std::string text;
   } cases[] = {
       {"file error with its file", Thrown(TFileError(ENOENT, "/dane/żółw.otv")), kNamed,
-       "File not found\n/dane/żółw.otv"},
-      {"file error without a path", Thrown(TFileError(EIO, "")), kNamed, "I/O error 5"},
+       "Plik „/dane/żółw.otv”: nie ma takiego pliku ani folderu."},
+      // However long, the path stays whole; its odd bytes are shown, not passed on.
+      {"a long path with odd bytes", Thrown(TFileError(EACCES, kLongFolder + "/a\nb\xFF.otv")),
+       kNamed, "Plik „" + kLongFolder + "/a\u240Ab\uFFFD.otv”: brak dostępu do pliku."},
+      {"file error without a path", Thrown(TFileError(EIO, "")), kNamed,
+       "błąd wejścia/wyjścia nr 5"},
       {"file error, file not named", Thrown(TFileError(EACCES, "/dane/żółw.otv")), kUnnamed,
-       "Zabroniony dostępu do pliku"},
+       "Brak dostępu do pliku"},
       {"user error", Thrown(TUserError("'abc' nie jest poprawną wartością całkowitą")), kUnnamed,
        "'abc' nie jest poprawną wartością całkowitą"},
       {"any standard failure", Thrown(std::runtime_error("zepsute")), kNamed, "zepsute"},
       {"out of memory", Thrown(std::bad_alloc()), kUnnamed, "Brak pamięci."},
-      {"a failure without text", Thrown(42), kNamed, "Unknown error"},
+      {"a failure without text", Thrown(42), kNamed, "Nieznany błąd."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,16 +13,16 @@ TEST(FileErrorText, MapsSystemErrorsToEachProgramsTexts) {
     const char* generator;
     const char* editor;
   } cases[] = {
-      {ENOENT, "Plik nie odnaleziony", "File not found"},
-      {ENOTDIR, "Plik nie odnaleziony", "File not found"},
-      {EACCES, "Zabroniony dostępu do pliku", "File access denied"},
-      {EPERM, "Zabroniony dostępu do pliku", "File access denied"},
-      {EROFS, "Zabroniony dostępu do pliku", "File access denied"},
-      {EISDIR, "Zabroniony dostępu do pliku", "File access denied"},
-      {ENOSPC, "Dysk pełny", "Disk full"},
-      {EDQUOT, "Dysk pełny", "Disk full"},
-      {EIO, "Błąd We/Wy 5", "I/O error 5"},
-      {EXDEV, "Błąd We/Wy 18", "I/O error 18"},
+      {ENOENT, "Plik nie odnaleziony", "nie ma takiego pliku ani folderu"},
+      {ENOTDIR, "Plik nie odnaleziony", "nie ma takiego pliku ani folderu"},
+      {EACCES, "Brak dostępu do pliku", "brak dostępu do pliku"},
+      {EPERM, "Brak dostępu do pliku", "brak dostępu do pliku"},
+      {EROFS, "Brak dostępu do pliku", "brak dostępu do pliku"},
+      {EISDIR, "Brak dostępu do pliku", "brak dostępu do pliku"},
+      {ENOSPC, "Dysk pełny", "dysk jest pełny"},
+      {EDQUOT, "Dysk pełny", "dysk jest pełny"},
+      {EIO, "Błąd We/Wy 5", "błąd wejścia/wyjścia nr 5"},
+      {EXDEV, "Błąd We/Wy 18", "błąd wejścia/wyjścia nr 18"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.systemError);

@@ -154,11 +154,29 @@ TEST(EditorModel, ControlsAreEnabledAsTheEditingGoesOn) {
   model.EDaneChange("d");
   model.BOKClick();
   EXPECT_EQ(state(model), (std::vector<bool>{true, false, true})) << "OK";
-  model.EDaneChange("e");
-  Load(model, "f\r\n");
-  EXPECT_EQ(state(model), (std::vector<bool>{true, false, true})) << "load keeps Zapisz";
   Saved(model);
   EXPECT_EQ(state(model), (std::vector<bool>{true, false, false})) << "save";
+  model.EDaneChange("e");
+  model.BOKClick();
+  Load(model, "f\r\n");
+  EXPECT_EQ(state(model), (std::vector<bool>{true, false, false})) << "a load starts unchanged";
+}
+
+TEST(EditorModel, TheTitleNamesTheOpenFileAndMarksAnUnsavedChange) {
+  TEditorModel model;
+  EXPECT_EQ(model.WindowTitle(), "O: TV KL - Rezezi OTV");
+  Load(model, "a\r\n", "/dane/postać.otv");
+  EXPECT_EQ(model.WindowTitle(), "postać.otv – O: TV KL - Rezezi OTV");
+  model.EDaneChange("b");
+  EXPECT_EQ(model.WindowTitle(), "postać.otv – O: TV KL - Rezezi OTV") << "typed, not committed";
+  model.BOKClick();
+  EXPECT_EQ(model.WindowTitle(), "postać.otv* – O: TV KL - Rezezi OTV");
+  std::ostringstream out;
+  model.Save(out, "/kopie/kopia.otv");
+  EXPECT_EQ(model.WindowTitle(), "kopia.otv – O: TV KL - Rezezi OTV") << "saved as another";
+  EXPECT_EQ(model.EPlik(), "/kopie/kopia.otv");
+  Load(model, "a\r\n", "/dane/z\nowa\xFF.otv");
+  EXPECT_EQ(model.WindowTitle(), "z\u240Aowa\uFFFD.otv – O: TV KL - Rezezi OTV");
 }
 
 TEST(EditorModel, PickingAnotherEntryDropsTheTypedText) {
@@ -251,7 +269,6 @@ TEST(EditorModel, AFailedLoadLeavesEverythingAsItWas) {
   EXPECT_THROW(model.Load(in, "trzeci.otv"), otv::TFileError);
 
   EXPECT_EQ(model.EPlik(), "pierwszy.otv");
-  EXPECT_EQ(model.LoadedFile(), "pierwszy.otv");
   EXPECT_EQ(model.EDane(), "zmiana");
   EXPECT_TRUE(model.ZapiszEnabled());
   EXPECT_EQ(Saved(model), "a\r\nzmiana\r\n");
@@ -280,7 +297,7 @@ TEST(EditorModel, AFailedSaveKeepsZapiszEnabledAndTheOldFile) {
   model.Save(target);
   EXPECT_EQ(otv::ReadWholeFile(target), "nowy\r\n");
   EXPECT_FALSE(model.ZapiszEnabled());
-  EXPECT_EQ(model.LoadedFile(), target);
+  EXPECT_EQ(model.EPlik(), target);
   fs::remove_all(folder);
 }
 

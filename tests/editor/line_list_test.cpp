@@ -94,7 +94,8 @@ TEST(LineList, AFileThatCannotBeReadSaysWhy) {
     TLineList::ReadFile("/nonexistent/folder/postacie.otv");
     FAIL();
   } catch (const otv::TFileError& error) {
-    EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kEditorFileErrors), "File not found");
+    EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kEditorFileErrors),
+              "nie ma takiego pliku ani folderu");
   }
 }
 

@@ -3,17 +3,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "desktop/about_box.h"
+#include "desktop/file_dialogs.h"
+#include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
+#include "desktop/qt_translation.h"
+#include "editor/ui/about_box.h"
+#include "tests/gui/accessibility_checks.h"
 
 namespace otvedytor {
 namespace {
@@ -28,6 +38,35 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
+// What the accessibility checks found, one finding a line; empty when all is well.
+#define EXPECT_NONE(findings)                                                                   \
+  do {                                                                                          \
+    const QStringList found = (findings);                                                       \
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral(#findings ":\n") + found.join(u'\n'))); \
+  } while (false)
+
+// Runs `inside` on the modal dialog that `open` shows, once it stands; a dialog that a failed
+// check left open is then closed.
+template <class Open>
+void WhileModal(Open open, std::function<void(QWidget*)> inside) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(modal);
+    seen = true;
+    inside(modal);
+    if (modal->isVisible()) modal->reject();
+  });
+  open();
+  QVERIFY(seen);
+}
+
+// Whether `inner` stands centred over `outer`, give or take a few pixels.
+bool CentredOver(const QWidget* inner, const QWidget* outer) {
+  const QPoint offset = inner->frameGeometry().center() - outer->frameGeometry().center();
+  return offset.manhattanLength() <= 4;
+}
+
 // The desktop's dialogs and boxes as the test answers them.
 class TFakeDesktop final : public IEditorDesktop {
  public:
@@ -39,6 +78,8 @@ class TFakeDesktop final : public IEditorDesktop {
     return saveFile;
   }
   bool AskYesNo(const std::string&) override { return ++questions, answer; }
+  otv::TAnswer AskYesNoCancel(const std::string&) override { return ++questions, threeWay; }
+  otv::TAnswer AskToSave(const std::string&) override { return ++questions, threeWay; }
   void ShowInformation(const std::string& text) override { messages.append(otv::FromUtf8(text)); }
   void ShowAbout() override { ++aboutBoxes; }
   void ShowHelp() override { ++helpWindows; }
@@ -48,6 +89,7 @@ class TFakeDesktop final : public IEditorDesktop {
   fs::path proposedForSave;
   int questions = 0;
   bool answer = true;
+  otv::TAnswer threeWay = otv::TAnswer::No;  // drop what would be lost, without saving
   QStringList messages;
   int aboutBoxes = 0;
   int helpWindows = 0;
@@ -57,13 +99,21 @@ class TEdytorWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
   void StartsWithOnlyTheFileButtonsEnabled();
+  void OpensTheFileGivenAtStartOnceShown();
   void EnablesTheControlsAsTheEditingGoesOn();
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
   void OpensTheAboutBoxAndTheHelp();
+  void TheWindowIsNamedLetteredAndTabbedInReadingOrder();
+  void TheQuestionsAnswerEnterAndEscape_data();
+  void TheQuestionsAnswerEnterAndEscape();
+  void TheAboutBoxOpensCentredAndClosesByKeyboard();
+  void TheFileDialogsAreNamedAndEscapeCancels();
+  void NothingIsCutAtA12PointFont();
 
  private:
   template <class T>
@@ -79,6 +129,11 @@ class TEdytorWindowTest : public QObject {
   std::unique_ptr<TFEdytor> window_;
 };
 
+// Qt's own texts in Polish, as the program has them.
+void TEdytorWindowTest::initTestCase() {
+  otv::LoadQtTranslation(*qApp);
+}
+
 void TEdytorWindowTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   desktop_ = TFakeDesktop();
@@ -86,8 +141,11 @@ void TEdytorWindowTest::init() {
   desktop_.saveFile = otv::ToPath(folder_->filePath(QStringLiteral("kopia.otv")));
   std::ofstream(desktop_.loadFile, std::ios::binary) << "a\r\nb\r\n";
   window_ = std::make_unique<TFEdytor>(&desktop_);
+  // In the middle of the screen, with room around it for the dialogs to stand centred over it.
+  window_->move(window_->screen()->availableGeometry().center() - window_->rect().center());
   window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();  // shortcuts reach the active window only
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void TEdytorWindowTest::cleanup() {
@@ -109,9 +167,17 @@ void TEdytorWindowTest::StartsWithOnlyTheFileButtonsEnabled() {
   auto* entries = Find<QComboBox>("LRzeczy");
   QCOMPARE(entries->count(), 397);
   QCOMPARE(entries->currentText(), QStringLiteral("  1. Kondycja.Min"));
-  QCOMPARE(Find<QPushButton>("Button1")->text(), QStringLiteral("O programie..."));
+  QCOMPARE(Find<QPushButton>("Button1")->text().remove(u'&'), QStringLiteral("O programie..."));
   QVERIFY(QFile::exists(QStringLiteral(":/icons/otvedytor.svg")));
   ExpectEnabled(false, false, false);
+}
+
+void TEdytorWindowTest::OpensTheFileGivenAtStartOnceShown() {
+  TFEdytor window(&desktop_);
+  window.show();
+  window.OpenWhenShown(desktop_.loadFile);
+  QTRY_COMPARE(window.windowTitle(), QStringLiteral("postać.otv – O: TV KL - Rezezi OTV"));
+  QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("EDane"))->text(), QStringLiteral("a"));
 }
 
 void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
@@ -126,7 +192,8 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
 
   auto* entries = Find<QComboBox>("LRzeczy");
   entries->setFocus();
-  QTest::keyClick(entries, Qt::Key_Down);  // another entry drops the typed text
+  QTest::keyClick(entries, Qt::Key_Down);  // "Nie": another entry drops the typed text
+  QCOMPARE(desktop_.questions, 1);
   QCOMPARE(entries->currentIndex(), 1);
   QCOMPARE(eDane->text(), QStringLiteral("b"));
   ExpectEnabled(true, false, false);
@@ -135,21 +202,28 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
   QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
   ExpectEnabled(true, false, true);
 
-  QTest::mouseClick(Find<QPushButton>("Zapisz"), Qt::LeftButton);
+  QCOMPARE(window_->windowTitle(), QStringLiteral("postać.otv* – O: TV KL - Rezezi OTV"));
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
   ExpectEnabled(true, false, false);
+  QCOMPARE(window_->windowTitle(), QStringLiteral("postać.otv – O: TV KL - Rezezi OTV"));
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile), std::string("a\r\nb\xB3\r\n"));
+  QVERIFY2(desktop_.proposedForSave.empty(), "saved without a dialog");
+
+  QTest::mouseClick(Find<QPushButton>("ZapiszJako"), Qt::LeftButton);
   QCOMPARE(desktop_.proposedForSave, desktop_.loadFile);
   QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(desktop_.saveFile));
   QCOMPARE(otv::ReadWholeFile(desktop_.saveFile), std::string("a\r\nb\xB3\r\n"));
-  QCOMPARE(desktop_.questions, 0);
+  QCOMPARE(desktop_.questions, 1);
   QVERIFY(desktop_.messages.isEmpty());
 
-  // Replacing a file other than the loaded one is asked about first.
+  // Replacing a file other than the open one is asked about first.
+  desktop_.saveFile = desktop_.loadFile;
   Type(eDane, QStringLiteral("!"));
   QTest::keyClick(eDane, Qt::Key_Return);
   ExpectEnabled(true, false, true);
-  QTest::mouseClick(Find<QPushButton>("Zapisz"), Qt::LeftButton);
-  QCOMPARE(desktop_.questions, 1);
-  QCOMPARE(otv::ReadWholeFile(desktop_.saveFile), std::string("a\r\nb\xB3!\r\n"));
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(desktop_.questions, 2);
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile), std::string("a\r\nb\xB3!\r\n"));
 }
 
 void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {
@@ -164,16 +238,23 @@ void TEdytorWindowTest::AsksBeforeDroppingUnsavedChanges() {
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
   QCOMPARE(desktop_.questions, 0);  // nothing to lose yet
   Type(eDane, QStringLiteral("x"));
+  auto* entries = Find<QComboBox>("LRzeczy");
+  desktop_.threeWay = otv::TAnswer::Cancel;  // the entry picked goes back
+  entries->setFocus();
+  QTest::keyClick(entries, Qt::Key_Down);
+  QCOMPARE(desktop_.questions, 1);
+  QCOMPARE(entries->currentIndex(), 0);
+  QCOMPARE(eDane->text(), QStringLiteral("ax"));
+  desktop_.questions = 0;
   QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
 
-  desktop_.answer = false;
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
   QCOMPARE(desktop_.questions, 1);
   QCOMPARE(eDane->text(), QStringLiteral("ax"));  // the committed change is still there
   QVERIFY(!window_->close());
   QCOMPARE(desktop_.questions, 2);
 
-  desktop_.answer = true;
+  desktop_.threeWay = otv::TAnswer::No;
   QVERIFY(window_->close());
 }
 
@@ -182,6 +263,107 @@ void TEdytorWindowTest::OpensTheAboutBoxAndTheHelp() {
   QCOMPARE(desktop_.aboutBoxes, 1);
   QTest::keyClick(window_.get(), Qt::Key_F1);
   QCOMPARE(desktop_.helpWindows, 1);
+}
+
+void TEdytorWindowTest::TheWindowIsNamedLetteredAndTabbedInReadingOrder() {
+  auto* eDane = Find<QLineEdit>("EDane");
+  QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
+  Type(eDane, QStringLiteral("x"));
+  QTest::keyClick(eDane, Qt::Key_Return);
+  Type(eDane, QStringLiteral("y"));  // every control enabled
+  EXPECT_NONE(otv::testing::UnnamedFocusableControls(window_.get()));
+  EXPECT_NONE(otv::testing::AccessLetterClashes(window_.get()));
+  EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(window_.get()));
+  QCOMPARE(otv::testing::TabOrder(window_.get()),
+           (QStringList{"LRzeczy", "EDane", "BOK", "Zapisz", "ZapiszJako", "Wczytaj", "Button1"}));
+}
+
+void TEdytorWindowTest::TheQuestionsAnswerEnterAndEscape_data() {
+  QTest::addColumn<int>("question");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<otv::TAnswer>("answer");
+  const int enter = Qt::Key_Return, escape = Qt::Key_Escape;
+  QTest::newRow("Tak/Nie, Enter") << 0 << enter << otv::TAnswer::Yes;
+  QTest::newRow("Tak/Nie, Esc") << 0 << escape << otv::TAnswer::No;
+  QTest::newRow("Tak/Nie/Anuluj, Enter") << 1 << enter << otv::TAnswer::Yes;
+  QTest::newRow("Tak/Nie/Anuluj, Esc") << 1 << escape << otv::TAnswer::Cancel;
+  QTest::newRow("Zapisz/Nie zapisuj/Anuluj, Enter") << 2 << enter << otv::TAnswer::Yes;
+  QTest::newRow("Zapisz/Nie zapisuj/Anuluj, Esc") << 2 << escape << otv::TAnswer::Cancel;
+}
+
+void TEdytorWindowTest::TheQuestionsAnswerEnterAndEscape() {
+  QFETCH(int, question);
+  QFETCH(int, key);
+  QFETCH(otv::TAnswer, answer);
+  const QString title = QStringLiteral("O:TV KL Rezezi OTV");
+  const QString text = QStringLiteral("Plik „postać.otv” ma niezapisane zmiany. Czy zapisać je?");
+  const std::function<otv::TAnswer()> ask[] = {
+      [&] { return otv::AskYesNo(title, text) ? otv::TAnswer::Yes : otv::TAnswer::No; },
+      [&] { return otv::AskYesNoCancel(title, text); },
+      [&] { return otv::AskToSave(title, text); }};
+  otv::TAnswer given = otv::TAnswer::Cancel;
+  WhileModal([&] { given = ask[question](); },
+             [&](QWidget* box) {
+               QVERIFY(CentredOver(box, window_.get()));
+               EXPECT_NONE(otv::testing::UnnamedFocusableControls(box));
+               EXPECT_NONE(otv::testing::AccessLetterClashes(box));
+               EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(box));
+               QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+             });
+  QCOMPARE(given, answer);
+}
+
+void TEdytorWindowTest::TheAboutBoxOpensCentredAndClosesByKeyboard() {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    const auto about = MakeAboutBox(window_.get());
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    QVERIFY(CentredOver(about.get(), window_.get()));
+    EXPECT_NONE(otv::testing::UnnamedFocusableControls(about.get()));
+    EXPECT_NONE(otv::testing::AccessLetterClashes(about.get()));
+    EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(about.get()));
+    QCOMPARE(otv::testing::TabOrder(about.get()).first(), QStringLiteral("Label6"));
+    QTest::keyClick(about->focusWidget(), key);
+    QVERIFY(!about->isVisible());
+  }
+}
+
+void TEdytorWindowTest::TheFileDialogsAreNamedAndEscapeCancels() {
+  otv::TFileDialogSetup setup;
+  setup.filterDescription = "Pliki programu (*.otv)";
+  setup.filterPattern = "*.OTV";
+  setup.proposedName = desktop_.loadFile;
+  for (const bool save : {false, true}) {
+    std::optional<fs::path> chosen = fs::path("x");
+    WhileModal([&] { chosen = save ? otv::ChooseFileToSave(setup) : otv::ChooseFileToOpen(setup); },
+               [&](QWidget* dialog) {
+                 QVERIFY(CentredOver(dialog, window_.get()));
+                 EXPECT_NONE(otv::testing::UnnamedFocusableControls(dialog));
+                 EXPECT_NONE(otv::testing::AccessLetterClashes(dialog));
+                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+               });
+    QVERIFY(!chosen);  // the second opens while the window may not be active yet
+  }
+}
+
+void TEdytorWindowTest::NothingIsCutAtA12PointFont() {
+  const QFont usual = QApplication::font();
+  QFont large = usual;
+  large.setPointSize(12);
+  QApplication::setFont(large);
+  {
+    TFEdytor window(&desktop_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EXPECT_NONE(otv::testing::CutControls(&window));
+    const auto about = MakeAboutBox(&window);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    QVERIFY(about->width() >= about->sizeHint().width());
+    QVERIFY(about->height() >= about->sizeHint().height());
+    EXPECT_NONE(otv::testing::CutControls(about.get()));
+  }
+  QApplication::setFont(usual);
 }
 
 }  // namespace

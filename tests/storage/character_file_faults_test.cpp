@@ -85,7 +85,7 @@ TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
       ADD_FAILURE() << "read";
     } catch (const otv::TFileError& error) {
       EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors),
-                "Zabroniony dostępu do pliku");
+                "Brak dostępu do pliku");
     }
   }
 }

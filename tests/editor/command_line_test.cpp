@@ -1,0 +1,51 @@
+#include "editor/model/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace otvedytor {
+namespace {
+
+TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
+  using TAction = TCommandLine::TAction;
+  const struct {
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string file;
+    std::size_t used;
+  } cases[] = {
+      {{}, TAction::OpenWindow, "", 0},
+      {{"postać.otv"}, TAction::OpenWindow, "postać.otv", 1},
+      {{"/dane/z\xFF.otv"}, TAction::OpenWindow, "/dane/z\xFF.otv", 1},
+      {{"--help"}, TAction::PrintHelp, "", 1},
+      {{"-h"}, TAction::PrintHelp, "", 1},
+      {{"--version"}, TAction::PrintVersion, "", 1},
+      {{"--help", "postać.otv"}, TAction::PrintHelp, "", 1},
+      // A file named like an option is a file; the arguments after it are the toolkit's.
+      {{"-reverse"}, TAction::OpenWindow, "-reverse", 1},
+      {{"--wersja"}, TAction::OpenWindow, "--wersja", 1},
+      {{"postać.otv", "-platform", "xcb"}, TAction::OpenWindow, "postać.otv", 1},
+      {{"--", "--help"}, TAction::OpenWindow, "--help", 2},
+      {{"--"}, TAction::OpenWindow, "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? std::string("none") : c.arguments.front());
+    const TCommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(line.used, c.used);
+  }
+}
+
+TEST(CommandLine, HelpAndVersionArePlainLines) {
+  EXPECT_EQ(VersionText(), "otvedytor 2.5\n");
+  const std::string usage = UsageText();
+  EXPECT_EQ(usage.rfind("Użycie: otvedytor [PLIK.otv]\n", 0), 0u);
+  EXPECT_NE(usage.find("--version"), std::string::npos);
+  EXPECT_EQ(usage.back(), '\n');
+}
+
+}  // namespace
+}  // namespace otvedytor

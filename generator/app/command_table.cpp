@@ -31,6 +31,8 @@ constexpr std::array kCommandRows = {
     TCommandRow{C::GzapszrtfClick, {}, [](P& p) { p.print.GzapszrtfClick(); }},
     TCommandRow{C::GzapiszClick, {}, [](P& p) { p.print.GzapiszClick(); }},
     TCommandRow{C::GDrukujClick, {}, [](P& p) { p.print.GDrukujClick(); }},
+    TCommandRow{C::GPodgladClick, {}, [](P& p) { p.print.GPodgladClick(); }},
+    TCommandRow{C::GEksportPdfClick, {}, [](P& p) { p.print.GEksportPdfClick(); }},
     TCommandRow{C::GKopiujAllClick, {}, [](P& p) { p.print.GKopiujAllClick(); }},
     TCommandRow{C::GKopiujClick, {}, [](P& p) { p.print.GKopiujClick(); }},
     TCommandRow{C::GPOwiekszClick, {}, [](P& p) { p.print.GPOwiekszClick(); }},

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstdint>
+
 #include "generator/app/app_context.h"
 #include "generator/app/exports.h"
+#include "generator/platform/print_document.h"
 #include "generator/platform/sheet_box.h"
 #include "generator/sheet/sheet_lines.h"
 
 namespace ostrogar {
 
+// The layouts of the print page: the two text layouts (`RBPod`, `RBKar`) and the designed sheet
+// (`RBGraf`).
+enum class TPrintLayout : std::uint8_t { Description, Card, Designed };
+
 // The page "Drukowanie": the sheet in its box, the layout choice, and the commands that print,
-// append, save and copy the sheet as the box holds it, or change its look in the box.
+// preview, export, append, save and copy the sheet as the box holds it, or change its look in
+// the box.
 class TPrintCommands {
  public:
   TPrintCommands(TAppContext& app, TExports& exports) : app_(app), exports_(exports) {}
@@ -17,16 +25,17 @@ class TPrintCommands {
   // nothing.
   void AttachSheetBox(ISheetBox* box) { box_ = box; }
 
-  bool CardLayout() const { return app_.sheet.IsChecked(TCheckField::RBKar); }
-  TSheetLayout Layout() const {
-    return CardLayout() ? TSheetLayout::Card : TSheetLayout::Description;
-  }
-  void PrintLayoutClick(bool cardLayout);  // RBKar (true) or RBPod chosen
+  TPrintLayout Layout() const;
+  void PrintLayoutClick(TPrintLayout layout);
+  // The tools of the box (copy, size, bold) act on a text layout only.
+  bool ShowsText() const { return Layout() != TPrintLayout::Designed; }
 
   // Writes the sheet anew into the box: the page was shown or the layout chosen.
   void TabDrukowanieShow();
 
   void GDrukujClick();
+  void GPodgladClick();     // "Podgląd wydruku"
+  void GEksportPdfClick();  // "Eksport do PDF"
   void GzapiszClick();
   void GzapszrtfClick();
   void GKopiujAllClick();
@@ -39,6 +48,11 @@ class TPrintCommands {
  private:
   void Render();
   void ResizeAll(int delta);
+  // The sheet as text: the box's formatting for a text layout, else the card layout.
+  TStyledText SheetText() const;
+  // What goes on paper in the chosen layout.
+  TPrintDocument Document() const;
+  void Export(TExport id);
 
   TAppContext& app_;
   TExports& exports_;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "generator/rules/race_templates.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
+#include "tests/support/temporary_folder.h"
 
 // The character as a document: which file it belongs to, whether it has unsaved changes, the
 // question before they would be lost, the recent files and the copy that survives a crash.
@@ -29,22 +29,6 @@ using D = TStepDirection;
 const fs::path kCharacters = fs::path(OSTROGAR_TEST_DATA) / "characters";
 const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
 const std::string kCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
-
-class TScratchFolder {
- public:
-  TScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "ostrogar-document-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // One run of the program: made, shown (without the race dialog unless asked), and closed by the
 // test when it likes. A run that is dropped without its close is a program that was killed.
@@ -91,8 +75,8 @@ class DocumentTest : public ::testing::Test {
     return found;
   }
 
-  TScratchFolder files;
-  TScratchFolder recovery;
+  testing::TTemporaryFolder files;
+  testing::TTemporaryFolder recovery;
 };
 
 TEST_F(DocumentTest, EveryKindOfActionMarksTheCharacterChangedAndUndoingItClearsTheMark) {

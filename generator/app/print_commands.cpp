@@ -82,20 +82,12 @@ void TPrintCommands::GPodgladClick() {
   if (box_) app_.services.printer.Preview(Document());
 }
 
-void TPrintCommands::GEksportPdfClick() {
-  Export(TExport::Pdf);
-}
-
 // The collected-characters file only ever grows: an append that fails is cut back, so the file
 // never ends in half a sheet, and only a complete append is confirmed.
 void TPrintCommands::GzapiszClick() {
   if (box_ && exports_.Run(TExport::SheetText, {SheetText(), {}})) {
     app_.services.messages.ShowInformation(kAppended);
   }
-}
-
-void TPrintCommands::GzapszrtfClick() {
-  Export(TExport::SheetRtf);
 }
 
 void TPrintCommands::GKopiujAllClick() {

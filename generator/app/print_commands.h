@@ -34,10 +34,11 @@ class TPrintCommands {
   void TabDrukowanieShow();
 
   void GDrukujClick();
-  void GPodgladClick();     // "Podgląd wydruku"
-  void GEksportPdfClick();  // "Eksport do PDF"
+  void GPodgladClick();  // "Podgląd wydruku"
+  // Asks for a file and writes the export of the sheet in the chosen layout into it: the rich
+  // text and PDF commands.
+  void Export(TExport id);
   void GzapiszClick();
-  void GzapszrtfClick();
   void GKopiujAllClick();
   void GKopiujClick();
   void GPOwiekszClick();
@@ -52,7 +53,6 @@ class TPrintCommands {
   TStyledText SheetText() const;
   // What goes on paper in the chosen layout.
   TPrintDocument Document() const;
-  void Export(TExport id);
 
   TAppContext& app_;
   TExports& exports_;

@@ -174,9 +174,10 @@ class TAppend {
 
 TAppend::TAppend(const fs::path& requested)
     : requested_(requested), target_(file_calls::ResolvedTarget(requested)) {
+  // A device or a pipe is refused before anything in its folder is looked at.
+  if (const auto status = StatusOf(target_)) file_calls::RefuseUnlessRegular(*status, requested_);
   RemoveLeftovers(target_.parent_path());
   note_ = target_.parent_path() / AppendNoteName(target_);
-  if (const auto status = StatusOf(target_)) file_calls::RefuseUnlessRegular(*status, requested_);
   file_.emplace(OpenForAppend(target_, created_));
   if (file_->Get() < 0) Fail(errno, requested_);
   struct stat opened {};

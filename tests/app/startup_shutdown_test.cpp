@@ -56,7 +56,8 @@ TEST_F(StartupTest, ACatalogueThatCannotBeReadIsReportedWithTheReason) {
                                            TStartupArguments{(folder / "ostrogar").string(), ""});
   generator->FormCreate();
   fs::remove_all(folder);
-  EXPECT_THAT(fakes.messages.shown, Contains("Brak dostępu do pliku"));
+  EXPECT_THAT(fakes.messages.shown, Contains("Plik „" + (folder / "manewry.dat").string() +
+                                             "”: nie jest zwykłym plikiem, lecz folderem."));
   EXPECT_THAT(fakes.messages.shown, Not(Contains("Plik Manewry.dat nie istnieje.")));
 }
 

@@ -10,7 +10,11 @@
 // control characters of the same number.
 namespace otv {
 
+// Both directions take one allocation per text: the length of the result is known, or bounded,
+// before it is written.
 std::string Cp1250ToUtf8(std::string_view bytes);
+// The same, appended to `out`, so that many texts can share one buffer.
+void AppendAsUtf8(std::string& out, std::string_view bytes);
 
 // Empty when the text is not valid UTF-8 or holds a character the code page cannot hold.
 std::optional<std::string> Utf8ToCp1250(std::string_view utf8);

@@ -71,7 +71,7 @@ TSheetRenderer::TSheetRenderer(const TCharacterSheet& sheet, TSheetStamp stamp)
     : sheet_(sheet), stamp_(std::move(stamp)) {}
 
 TSheetLines TSheetRenderer::Render(TSheetLayout layout) {
-  lines_.clear();
+  lines_ = {};
   pending_.clear();
   Head();
   if (layout == TSheetLayout::Description)
@@ -83,7 +83,18 @@ TSheetLines TSheetRenderer::Render(TSheetLayout layout) {
 }
 
 void TSheetRenderer::WritePending() {
-  lines_.push_back({std::exchange(pending_, {}), style_});
+  lines_.push_back({pending_, style_});
+  pending_.clear();
+}
+
+// A memo of millions of lines is copied at once when nothing waits to join its first line.
+void TSheetRenderer::EmitEach(const otv::TPackedLines& lines) {
+  if (pending_.empty() && style_ == TLineStyle::Plain) {
+    lines_.AppendPlain(lines);
+    return;
+  }
+  for (const std::string_view line : lines)
+    Emit(line);
 }
 
 void TSheetRenderer::Heading(std::string_view text) {
@@ -131,8 +142,7 @@ void TSheetRenderer::Head() {
   Blank();
   if (sheet_.IsChecked(TCheckField::CDolacz)) {
     Blank();
-    for (const std::string& line : sheet_.Lines(TLinesField::MinfoP))
-      Emit(line);
+    EmitEach(sheet_.Lines(TLinesField::MinfoP));
     Blank();
   }
   Heading("Rasa");
@@ -205,7 +215,7 @@ void TSheetRenderer::ContinuedLines(std::string_view prefix, TLinesField field) 
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
-  for (const std::string& line : sheet_.Lines(field)) {
+  for (const std::string_view line : sheet_.Lines(field)) {
     Emit(first ? std::string_view() : std::string_view(indent), line);
     first = false;
   }
@@ -216,7 +226,7 @@ void TSheetRenderer::PowerLines(TTraitId skill, std::string_view prefix, TLinesF
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
-  for (const std::string& item : sheet_.Lines(field)) {
+  for (const std::string_view item : sheet_.Lines(field)) {
     Emit(first ? std::string_view() : std::string_view(indent), item, ",");
     first = false;
   }
@@ -251,7 +261,7 @@ void TSheetRenderer::Tail() {
        Text(EUmierajacy), ")");
   Blank();
   Heading("Wyposażenie");
-  for (const std::string& line : sheet_.Lines(TLinesField::MWypos))
+  for (const std::string_view line : sheet_.Lines(TLinesField::MWypos))
     Emit("  ", line);
   Blank();
   Heading("Walka");
@@ -279,8 +289,7 @@ void TSheetRenderer::Tail() {
   Emit("  ");
   if (sheet_.IsChecked(TCheckField::CDolacz)) {
     Blank();
-    for (const std::string& line : sheet_.Lines(TLinesField::MInfo))
-      Emit(line);
+    EmitEach(sheet_.Lines(TLinesField::MInfo));
     Blank();
   }
 }

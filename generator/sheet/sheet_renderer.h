@@ -30,6 +30,8 @@ class TSheetRenderer {
   }
   void Blank() { WritePending(); }
   void WritePending();
+  // Each line as a line of its own; text pending joins the first.
+  void EmitEach(const otv::TPackedLines& lines);
   void Heading(std::string_view text);
 
   void Head();

@@ -15,12 +15,9 @@
 namespace ostrogar {
 namespace {
 
-std::vector<std::string> LinesOf(const QString& text) {
-  std::vector<std::string> lines;
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    lines.push_back(ToUtf8(line));
-  return lines;
+// The whole text at once: a memo of many lines is no string per line.
+otv::TPackedLines LinesOf(const QString& text) {
+  return otv::TPackedLines::FromText(ToUtf8(text));
 }
 
 }  // namespace

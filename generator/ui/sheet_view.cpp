@@ -23,10 +23,10 @@ std::size_t TraitSlot(TTraitId trait) {
   return static_cast<std::size_t>(Position(trait) - 1);
 }
 
-QStringList ToStringList(const std::vector<std::string>& lines) {
+QStringList ToStringList(const otv::TPackedLines& lines) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const auto& line : lines)
+  for (const std::string_view line : lines)
     list.append(FromUtf8(line));
   return list;
 }
@@ -76,7 +76,7 @@ void ShowNames(QListWidget* list, const TLinesState& state) {
 }
 
 void ShowMemo(TMemoEdit* memo, const TLinesState& state) {
-  const QString text = ToStringList(state.lines).join(QLatin1Char('\n'));
+  const QString text = FromUtf8(state.lines.Text());
   if (memo->toPlainText() == text) return;
   const QSignalBlocker blocker(memo);
   memo->setPlainText(text);

@@ -30,7 +30,8 @@ std::string Marked(const TSheetLines& lines) {
     text += line.style == TLineStyle::Title     ? "T|"
             : line.style == TLineStyle::Heading ? "H|"
                                                 : " |";
-    text += line.text + "\n";
+    text += line.text;
+    text += '\n';
   }
   return text;
 }
@@ -38,7 +39,7 @@ std::string Marked(const TSheetLines& lines) {
 std::vector<std::string> Texts(const TSheetLines& lines) {
   std::vector<std::string> texts;
   for (const TSheetLine& line : lines)
-    texts.push_back(line.text);
+    texts.emplace_back(line.text);
   return texts;
 }
 
@@ -67,7 +68,8 @@ TEST(SheetRenderer, RichCharacterMatchesTheGoldenSheets) {
 
 TEST(SheetRenderer, TitleAndHeadingsCarryTheirStyles) {
   TRuledSheet sheet;
-  const TSheetLines lines = RenderSheet(sheet, kDescription, kStamp);
+  const TSheetLines rendered = RenderSheet(sheet, kDescription, kStamp);
+  const std::vector<TSheetLine> lines(rendered.begin(), rendered.end());
   EXPECT_EQ(lines[1], (TSheetLine{"Ostrogar: Tarvenia - Kadrelin", TLineStyle::Title}));
   EXPECT_EQ(lines[2].text, "Data Wydruku:13.12.2026 godzina 11:45:07");
   for (const TSheetLine& line : lines) {

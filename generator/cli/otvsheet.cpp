@@ -133,15 +133,8 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
   }
   TManeuverCatalogue catalogue;
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i)
-    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records.Elements();
+    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records;
   return catalogue;
-}
-
-std::string Utf8Text(const TSheetLines& lines) {
-  std::string text;
-  for (const TSheetLine& line : lines)
-    text += line.text + "\n";
-  return text;
 }
 
 TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
@@ -198,6 +191,7 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
 
   const TManeuverCatalogue catalogue = CatalogueBeside(setting.programFolder, err);
   int status = 0;
+  std::string appended;  // every sheet of the call, appended at once: one flush to the disk
   for (const std::filesystem::path& file : options.files) {
     try {
       TCharacterSheet sheet;
@@ -214,11 +208,20 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
       }
       const TSheetLines lines = RenderSheet(sheet, options.layout, setting.stamp);
       if (options.appendTo)
-        otv::AppendToFile(*options.appendTo, SheetTextBytes(lines));
+        appended += SheetTextBytes(lines);
       else
-        out << Utf8Text(lines) << std::flush;
+        out << lines.TextWithEnds() << std::flush;
     } catch (const std::exception& error) {
       err << "otvsheet: " << file.string() << ": " << OneLine(MessageOf(error)) << "\n";
+      status = kOtvSheetLoadFailed;
+    }
+  }
+  if (options.appendTo && !appended.empty()) {
+    try {
+      otv::AppendToFile(*options.appendTo, appended);
+    } catch (const std::exception& error) {
+      err << "otvsheet: " << options.appendTo->string() << ": " << OneLine(MessageOf(error))
+          << "\n";
       status = kOtvSheetLoadFailed;
     }
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "common/atomic_file.h"
@@ -14,6 +15,7 @@
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
 #include "tests/sheet/sheet_characters.h"
+#include "tests/support/full_disk.h"
 
 namespace ostrogar {
 namespace {
@@ -26,7 +28,7 @@ void WriteCatalogue(const fs::path& folder) {
   const auto section = [&text](const char* title, std::vector<TManeuver> maneuvers) {
     text += std::string(title) + "\r\n" + std::to_string(maneuvers.size()) + "\r\n";
     for (const TManeuver& maneuver : maneuvers)
-      text += maneuver.Name + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
+      text += std::string(maneuver.Name) + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
               std::to_string(maneuver.MinLevel) + "\r\n";
   };
   section("Walka wręcz", {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}});
@@ -37,10 +39,7 @@ void WriteCatalogue(const fs::path& folder) {
 }
 
 std::string Utf8Sheet(const TSheetLines& lines) {
-  std::string text;
-  for (const TSheetLine& line : lines)
-    text += line.text + "\n";
-  return text;
+  return std::string(lines.TextWithEnds());
 }
 
 fs::path Fixture(const char* name) {
@@ -122,6 +121,43 @@ TEST_F(OtvSheetTest, AppendsSheetsAsTheAppendCommandDoes) {
   EXPECT_EQ(otv::ReadWholeFile(collected),
             SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)) +
                 SheetTextBytes(RenderSheet(rich, TSheetLayout::Card, testing::kStamp)));
+}
+
+// A disk that counts the flushes of the files written to it.
+class TCountingDisk : public testing::TFullDisk {
+ public:
+  TCountingDisk() : TFullDisk(std::numeric_limits<std::size_t>::max()) {}
+  int Sync(int fd) override {
+    ++syncs;
+    return TFullDisk::Sync(fd);
+  }
+  int syncs = 0;
+};
+
+// A call's sheets reach the disk with one flush, and a write that fails part way leaves the
+// collected file as it was; the message names that file, not a character's.
+TEST_F(OtvSheetTest, AppendsTheSheetsOfACallAtOnceOrNotAtAll) {
+  const fs::path collected = folder / "postacie.txt";
+  const std::string before = "Karty z wczoraj\r\n";
+  otv::WriteFileAtomically(collected, before);
+  const std::string file = (folder / "Borgil.otv").string();
+  const std::string sheet =
+      SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp));
+  {
+    TCountingDisk disk;
+    const otv::TScopedFileSystem scoped(disk);
+    EXPECT_EQ(Run({"--append", collected.string(), file, file, file}), 0);
+    EXPECT_EQ(disk.syncs, 1);
+  }
+  const std::string appended = before + sheet + sheet + sheet;
+  EXPECT_EQ(otv::ReadWholeFile(collected), appended);
+  {
+    testing::TFullDisk disk(sheet.size() + 100);
+    const otv::TScopedFileSystem scoped(disk);
+    EXPECT_EQ(Run({"--append", collected.string(), file, file}), kOtvSheetLoadFailed);
+  }
+  EXPECT_EQ(otv::ReadWholeFile(collected), appended);
+  EXPECT_TRUE(err.str().starts_with("otvsheet: " + collected.string() + ": ")) << err.str();
 }
 
 TEST_F(OtvSheetTest, WithoutACatalogueTheManeuversAreLeftOut) {

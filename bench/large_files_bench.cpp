@@ -143,7 +143,7 @@ void BM_EditorLoad(benchmark::State& state, TShape shape) {
   Measure(state, shape, [](const TShapedFile& file) {
     otvedytor::TEditorModel model;
     model.Load(file.path);
-    model.LRzeczyChange(file.shownEntry);
+    if (file.shownEntry != 1) model.LRzeczyChange(file.shownEntry);  // 1 is shown at once
     benchmark::DoNotOptimize(model.EDane().size());
   });
 }

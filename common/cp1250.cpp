@@ -30,31 +30,8 @@ constexpr char32_t CodePointOfByte(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kHighHalf[byte - 0x80u]};
 }
 
-// The UTF-8 form of every byte, so that decoding is a table look-up per byte.
-struct TUtf8Form {
-  std::array<char, 3> bytes{};
-  std::uint8_t length = 0;
-};
-
-constexpr TUtf8Form Utf8FormOf(char32_t cp) {
-  TUtf8Form form;
-  if (cp < 0x80) {
-    form.bytes = {static_cast<char>(cp), 0, 0};
-    form.length = 1;
-  } else if (cp < 0x800) {
-    form.bytes = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0};
-    form.length = 2;
-  } else {
-    form.bytes = {static_cast<char>(0xE0 | (cp >> 12)),
-                  static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                  static_cast<char>(0x80 | (cp & 0x3F))};
-    form.length = 3;
-  }
-  return form;
-}
-
-constexpr std::array<TUtf8Form, 256> kUtf8FormOfByte = [] {
-  std::array<TUtf8Form, 256> forms{};
+constexpr TUtf8Forms kUtf8FormOfByte = [] {
+  TUtf8Forms forms{};
   for (std::size_t byte = 0; byte < forms.size(); ++byte)
     forms[byte] = Utf8FormOf(CodePointOfByte(static_cast<unsigned char>(byte)));
   return forms;
@@ -152,23 +129,30 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
-void AppendAsUtf8(std::string& out, std::string_view bytes) {
+const TUtf8Forms& Cp1250Forms() {
+  return kUtf8FormOfByte;
+}
+
+void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
   std::size_t length = 0;
   for (const char c : bytes)
-    length += kUtf8FormOfByte[static_cast<unsigned char>(c)].length;
+    length += forms[static_cast<unsigned char>(c)].length;
   const std::size_t start = out.size();
   out.resize(start + length);
   char* next = out.data() + start;
   for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      *next++ = c;
-      continue;
+    const TUtf8Form& form = forms[static_cast<unsigned char>(c)];
+    next[0] = form.bytes[0];
+    if (form.length > 1) {
+      next[1] = form.bytes[1];
+      if (form.length > 2) next[2] = form.bytes[2];
     }
-    const TUtf8Form& form = kUtf8FormOfByte[byte];
-    for (std::uint8_t i = 0; i < form.length; ++i)
-      *next++ = form.bytes[i];
+    next += form.length;
   }
+}
+
+void AppendAsUtf8(std::string& out, std::string_view bytes) {
+  AppendForms(out, bytes, kUtf8FormOfByte);
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes) {

@@ -137,6 +137,30 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
   return catalogue;
 }
 
+// Line by line as it is rendered: a sheet with a text of millions of characters is never held
+// whole beside the character.
+void PrintSheet(std::ostream& out, const TCharacterSheet& sheet, TSheetLayout layout,
+                const TSheetStamp& stamp) {
+  RenderSheet(sheet, layout, stamp, [&out](const TSheetLine& line) {
+    out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
+    out.put('\n');
+  });
+  out.flush();
+}
+
+// A sheet with a line the code page cannot hold adds nothing.
+void AppendSheetText(std::string& bytes, const TCharacterSheet& sheet, TSheetLayout layout,
+                     const TSheetStamp& stamp) {
+  const std::size_t before = bytes.size();
+  try {
+    RenderSheet(sheet, layout, stamp,
+                [&bytes](const TSheetLine& line) { AppendSheetTextLine(bytes, line); });
+  } catch (...) {
+    bytes.resize(before);
+    throw;
+  }
+}
+
 TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
                         const TSheetStamp& stamp) {
   TPrintDocument document;
@@ -206,11 +230,10 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
           status = kOtvSheetLoadFailed;
         continue;
       }
-      const TSheetLines lines = RenderSheet(sheet, options.layout, setting.stamp);
       if (options.appendTo)
-        appended += SheetTextBytes(lines);
+        AppendSheetText(appended, sheet, options.layout, setting.stamp);
       else
-        out << lines.TextWithEnds() << std::flush;
+        PrintSheet(out, sheet, options.layout, setting.stamp);
     } catch (const std::exception& error) {
       err << "otvsheet: " << file.string() << ": " << OneLine(MessageOf(error)) << "\n";
       status = kOtvSheetLoadFailed;

@@ -82,14 +82,29 @@ TSheetLines TSheetRenderer::Render(TSheetLayout layout) {
   return std::exchange(lines_, {});
 }
 
+void TSheetRenderer::Render(TSheetLayout layout,
+                            const std::function<void(const TSheetLine&)>& sink) {
+  sink_ = &sink;
+  Render(layout);
+  sink_ = nullptr;
+}
+
+// The room a very long line took is given back at once.
 void TSheetRenderer::WritePending() {
-  lines_.push_back({pending_, style_});
-  pending_.clear();
+  if (sink_ != nullptr)
+    (*sink_)({pending_, style_});
+  else
+    lines_.push_back({pending_, style_});
+  constexpr std::size_t kRoomKept = 1 << 16;
+  if (pending_.capacity() > kRoomKept)
+    std::string().swap(pending_);
+  else
+    pending_.clear();
 }
 
 // A memo of millions of lines is copied at once when nothing waits to join its first line.
 void TSheetRenderer::EmitEach(const otv::TPackedLines& lines) {
-  if (pending_.empty() && style_ == TLineStyle::Plain) {
+  if (sink_ == nullptr && pending_.empty() && style_ == TLineStyle::Plain) {
     lines_.AppendPlain(lines);
     return;
   }
@@ -136,8 +151,9 @@ void TSheetRenderer::Head() {
   Blank();
 
   Heading("Postać");
-  Add(Text(Eimie), " ");
-  if (sheet_.IsChecked(TCheckField::CProfesja)) Add("- ", Text(EProfesja));
+  const bool profession = sheet_.IsChecked(TCheckField::CProfesja);
+  Add(Text(Eimie), " ", profession ? "- " : "",
+      profession ? std::string_view(Text(EProfesja)) : std::string_view());
   Blank();
   Blank();
   if (sheet_.IsChecked(TCheckField::CDolacz)) {
@@ -297,6 +313,11 @@ void TSheetRenderer::Tail() {
 TSheetLines RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout,
                         const TSheetStamp& stamp) {
   return TSheetRenderer(sheet, stamp).Render(layout);
+}
+
+void RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout, const TSheetStamp& stamp,
+                 const std::function<void(const TSheetLine&)>& sink) {
+  TSheetRenderer(sheet, stamp).Render(layout, sink);
 }
 
 }  // namespace ostrogar

@@ -8,15 +8,18 @@
 
 namespace ostrogar {
 
+void AppendSheetTextLine(std::string& bytes, const TSheetLine& line) {
+  if (!otv::AppendAsCp1250(bytes, line.text))
+    throw otv::TUserError("Wiersz " + otv::QuotedForMessage(line.text) +
+                          " zawiera znaki, których nie można zapisać w stronie kodowej 1250.");
+  bytes += otv::kLineEnd;
+}
+
 std::string SheetTextBytes(const TSheetLines& lines) {
   std::string bytes;
   bytes.reserve(lines.TextWithEnds().size() + lines.size());
-  for (const TSheetLine& line : lines) {
-    if (!otv::AppendAsCp1250(bytes, line.text))
-      throw otv::TUserError("Wiersz " + otv::QuotedForMessage(line.text) +
-                            " zawiera znaki, których nie można zapisać w stronie kodowej 1250.");
-    bytes += otv::kLineEnd;
-  }
+  for (const TSheetLine& line : lines)
+    AppendSheetTextLine(bytes, line);
   return bytes;
 }
 

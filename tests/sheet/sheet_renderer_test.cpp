@@ -79,12 +79,17 @@ TEST(SheetRenderer, TitleAndHeadingsCarryTheirStyles) {
   }
 }
 
-TEST(SheetRenderer, RenderingLeavesTheCharacterAndGivesTheSameTextAgain) {
+TEST(SheetRenderer, RenderingLeavesTheCharacterAndGivesTheSameTextAgainAndLineByLine) {
   TRuledSheet sheet;
   testing::BuildRichCharacter(sheet);
   const TSheetLines first = RenderSheet(sheet, kDescription, kStamp);
   RenderSheet(sheet, kCard, kStamp);
   EXPECT_EQ(RenderSheet(sheet, kDescription, kStamp), first);
+  for (const TSheetLayout layout : {kDescription, kCard}) {
+    TSheetLines given;
+    RenderSheet(sheet, layout, kStamp, [&given](const TSheetLine& line) { given.push_back(line); });
+    EXPECT_EQ(given, RenderSheet(sheet, layout, kStamp));
+  }
 }
 
 struct TSheetCase {

@@ -68,7 +68,8 @@ TMemoEdit* MakeMemo(const TPageContext& context, TLinesField field) {
   auto* memo = new TMemoEdit;
   memo->setObjectName(ObjectName(field));
   QObject::connect(memo, &TMemoEdit::textChanged, memo, [&context, field, memo] {
-    context.Handle(field, TEditLines{field, LinesOf(memo->toPlainText())});
+    memo->SetLines(LinesOf(memo->toPlainText()));
+    context.Handle(field, TEditLines{field, memo->Lines()});
   });
   QObject::connect(memo, &TMemoEdit::focusLeft, memo,
                    [&context] { context.generator.Run(TEditingLeft{}); });

@@ -75,11 +75,12 @@ void ShowNames(QListWidget* list, const TLinesState& state) {
   ShowRed(list, state.red);
 }
 
+// The whole text in one operation of the box, however many lines it has.
 void ShowMemo(TMemoEdit* memo, const TLinesState& state) {
-  const QString text = FromUtf8(state.lines.Text());
-  if (memo->toPlainText() == text) return;
+  if (memo->Lines() == state.lines) return;
   const QSignalBlocker blocker(memo);
-  memo->setPlainText(text);
+  memo->setPlainText(FromUtf8(state.lines.Text()));
+  memo->SetLines(state.lines);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/text_lines.h"
 
 namespace otvedytor {
@@ -30,7 +31,7 @@ TLineList TLineList::Read(std::istream& in) {
 }
 
 TLineList TLineList::ReadFile(const std::filesystem::path& path) {
-  return TLineList(otv::ReadWholeFile(path));
+  return TLineList(otv::ReadWholeFile(path, otv::kDocumentFileLimit));
 }
 
 std::string_view TLineList::Line(std::size_t number) const {

@@ -30,7 +30,8 @@ class TProgramSettings {
   const TDialogFolders& Folders() const { return folders_; }
   TDialogFolders& Folders() { return folders_; }
 
-  // Start: the options, then (when `zap` is on) the folders and the print layout.
+  // Start: the options, then (when `zap` is on) the folders and the print layout. What a save
+  // or an append killed in one of the folders left there is cleared as they are restored.
   void ReadOptions();
   void RestoreFoldersAndLayout();
   // Close: the window's place and size, the folders, the update day, the print layout and the

@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "generator/ui/field_names.h"
 #include "generator/app/help_topics.h"
+#include "generator/ui/field_names.h"
 #include "generator/ui/picture_engine.h"
 
 namespace ostrogar {
@@ -45,6 +45,15 @@ void SetHelpContext(QObject* object, int contextNumber) {
 
 QIcon Icon(const QString& name) {
   return QIcon(new TPictureEngine(IconRenderings(name)));
+}
+
+QIcon WindowIcon() {
+  constexpr int kLargestFramed = 48;
+  TRenderings renderings = IconRenderings(QStringLiteral("ostrogar"));
+  std::erase_if(renderings, [](const TRendering& rendering) {
+    return rendering.size.width() > kLargestFramed;
+  });
+  return QIcon(new TPictureEngine(std::move(renderings)));
 }
 
 QFrame* MakeRule() {

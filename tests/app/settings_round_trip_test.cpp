@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/atomic_file.h"
 #include "generator/app/generator.h"
 #include "generator/storage/settings_file.h"
@@ -68,7 +70,7 @@ TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=\r\nzaptxt=\r\nzaprtf=\r\nwczyotv=\r\n"
-            "dzien=20\r\nkarta=0\r\nw=831\r\nh=603\r\n" +
+            "zappdf=\r\ndzien=20\r\nkarta=0\r\ngraficzna=0\r\nw=831\r\nh=603\r\n" +
                 kNoRecentFiles);
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 
@@ -83,12 +85,13 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   TRun run(110);
   EXPECT_TRUE(run.Logged("window place 300,40 831x603"));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "/home/gracz/postacie");
-  EXPECT_TRUE(run.generator.PrintCardLayout());
+  EXPECT_TRUE(run.generator.PrintLayout() == TPrintLayout::Card);
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=300\r\ny=40\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
-            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nw=831\r\nh=603\r\n" +
+            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nzappdf=\r\ngraficzna=0\r\nw=831\r\n"
+            "h=603\r\n" +
                 kNoRecentFiles + "[inne]\r\nklucz=zostaje\r\n");
 }
 
@@ -97,7 +100,7 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
   TRun run(100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window place"))));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "");
-  EXPECT_FALSE(run.generator.PrintCardLayout());
+  EXPECT_FALSE(run.generator.PrintLayout() == TPrintLayout::Card);
   run.Close();
   EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));
 }
@@ -137,6 +140,22 @@ TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillClos
             std::vector<std::string>{"Unable to write to " +
                                      (home.Root() / "plik/ostrogarkl.ini").string()});
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
+}
+
+// A save killed in a folder the dialogs remember leaves a temporary file there; the next start
+// removes it and leaves the player's own files alone.
+TEST_F(SettingsRoundTripTest, TheStartClearsWhatAKilledSaveLeftInTheRememberedFolders) {
+  const std::filesystem::path folder = home.Root() / "postacie";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path leftover = folder / ".Borgil.otv.k3x9q2m7.ostrogar-tmp";
+  // Written plainly: a save would clear the folder itself.
+  for (const auto& name : {leftover, folder / "Borgil.otv"})
+    std::ofstream(name, std::ios::binary) << "postać";
+  Prepare("[ostrogartv]\nzaptxt=" + folder.string() + "\n");
+  ASSERT_TRUE(std::filesystem::exists(leftover));
+  TRun run(100);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(testing::TTemporaryHome::Contents(folder / "Borgil.otv"), "postać");
 }
 
 }  // namespace

@@ -29,10 +29,15 @@ void LoadLines(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
-BENCHMARK(LoadLines)->RangeMultiplier(8)->Range(512, 512 << 12)->Complexity(benchmark::oN);
+BENCHMARK(LoadLines)
+    ->RangeMultiplier(8)
+    ->Range(512, 512 << 12)
+    ->Arg(5'000'000)  // 100 MB
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-// The same from a file on disk, as the editor's "Wczytaj" reads it; 5 million lines make
-// 100 MB. `peak_per_file_byte`: the most memory the load held, per byte of the file.
+// The same from a file on disk, as the editor's "Wczytaj" reads it; 3 million lines make
+// 60 MB, near the largest file the editor accepts. `peak_per_file_byte`: the most memory the load held, per byte of the file.
 void LoadFile(benchmark::State& state) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / "ostrogar-editor-bench.otv";
@@ -55,7 +60,7 @@ void LoadFile(benchmark::State& state) {
 BENCHMARK(LoadFile)
     ->RangeMultiplier(8)
     ->Range(512, 512 << 12)
-    ->Arg(5'000'000)
+    ->Arg(3'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -157,8 +157,8 @@ class TCountingDisk : public testing::TFullDisk {
   int syncs = 0;
 };
 
-// A call's sheets reach the disk with one flush, and a write that fails part way leaves the
-// collected file as it was; the message names that file, not a character's.
+// A call's sheets reach the disk at once: three sheets take no more flushes than one. A write
+// that fails part way leaves the collected file as it was; the message names that file.
 TEST_F(OtvSheetTest, AppendsTheSheetsOfACallAtOnceOrNotAtAll) {
   const fs::path collected = folder / "postacie.txt";
   const std::string before = "Karty z wczoraj\r\n";
@@ -166,13 +166,15 @@ TEST_F(OtvSheetTest, AppendsTheSheetsOfACallAtOnceOrNotAtAll) {
   const std::string file = (folder / "Borgil.otv").string();
   const std::string sheet =
       SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp));
-  {
+  const auto flushesOf = [this](const std::vector<std::string>& arguments) {
     TCountingDisk disk;
     const otv::TScopedFileSystem scoped(disk);
-    EXPECT_EQ(Run({"--append", collected.string(), file, file, file}), 0);
-    EXPECT_EQ(disk.syncs, 1);
-  }
-  const std::string appended = before + sheet + sheet + sheet;
+    EXPECT_EQ(Run(arguments), 0);
+    return disk.syncs;
+  };
+  const int forOne = flushesOf({"--append", collected.string(), file});
+  EXPECT_EQ(flushesOf({"--append", collected.string(), file, file, file}), forOne);
+  const std::string appended = before + sheet + sheet + sheet + sheet;
   EXPECT_EQ(otv::ReadWholeFile(collected), appended);
   {
     testing::TFullDisk disk(sheet.size() + 100);

@@ -175,13 +175,13 @@ TEST_F(OtvSheetTest, AppendsTheSheetsOfACallAtOnceOrNotAtAll) {
   const int forOne = flushesOf({"--append", collected.string(), file});
   EXPECT_EQ(flushesOf({"--append", collected.string(), file, file, file}), forOne);
   const std::string appended = before + sheet + sheet + sheet + sheet;
-  EXPECT_EQ(otv::ReadWholeFile(collected), appended);
+  EXPECT_EQ(otv::ReadWholeFile(collected, otv::kDocumentFileLimit), appended);
   {
     testing::TFullDisk disk(sheet.size() + 100);
     const otv::TScopedFileSystem scoped(disk);
     EXPECT_EQ(Run({"--append", collected.string(), file, file}), kOtvSheetLoadFailed);
   }
-  EXPECT_EQ(otv::ReadWholeFile(collected), appended);
+  EXPECT_EQ(otv::ReadWholeFile(collected, otv::kDocumentFileLimit), appended);
   EXPECT_TRUE(err.str().starts_with("otvsheet: " + collected.string() + ": ")) << err.str();
 }
 

@@ -1,8 +1,8 @@
 // The plain window alone, started and measured the same way as the generator
 // (scripts/measure-startup).
-#include <QApplication>
-
 #include "bench/plain_window.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/realistic_catalogue.h"
 #include "generator/model/character_sheet.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/powers/maneuver_tab.h"
@@ -12,15 +13,6 @@
 namespace ostrogar {
 namespace {
 
-std::vector<TManeuver> LargeList(int count) {
-  std::vector<TManeuver> list;
-  list.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    list.push_back({"Manewr " + std::to_string(i), 1 + i % 5, 1 + i % 4});
-  }
-  return list;
-}
-
 // The show action over four lists of 10,000 maneuvers each, a third of them taken, while the
 // governing skills move between 1 and 4 so that items are disabled, refunded and enabled.
 void BM_ManeuverTabShow(benchmark::State& state) {
@@ -29,7 +21,7 @@ void BM_ManeuverTabShow(benchmark::State& state) {
   sheet.AttachRules(StandardRules());
   ComputeCreationState(sheet);
   for (int i = 0; i < kManeuverListCount; ++i) {
-    sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), LargeList(perList));
+    sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), bench::RealisticList(perList));
   }
   int level = 4;
   for (auto _ : state) {
@@ -55,7 +47,7 @@ void BM_ManeuverTabShowUnchanged(benchmark::State& state) {
   ComputeCreationState(sheet);
   for (int i = 0; i < kManeuverListCount; ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i),
-                               LargeList(static_cast<int>(state.range(0))));
+                               bench::RealisticList(static_cast<int>(state.range(0))));
   }
   TabManewryShow(sheet);
   for (auto _ : state)
@@ -63,15 +55,10 @@ void BM_ManeuverTabShowUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_ManeuverTabShowUnchanged)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-// Reading a catalogue of the given number of maneuvers per group from its text.
+// Reading a catalogue of the given number of maneuvers per group from its text, with names like
+// the shipped ones.
 void BM_ReadManeuverCatalogue(benchmark::State& state) {
-  std::string text;
-  for (int group = 0; group < kManeuverListCount; ++group) {
-    text += "Grupa\r\n" + std::to_string(state.range(0)) + "\r\n";
-    for (int i = 0; i < state.range(0); ++i)
-      text += "Cios " + std::to_string(i) + "\r\n" + std::to_string(1 + i % 7) + "\r\n" +
-              std::to_string(1 + i % 4) + "\r\n";
-  }
+  const std::string text = bench::RealisticCatalogueFile(static_cast<int>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(ReadManeuverCatalogue(std::string_view(text)));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

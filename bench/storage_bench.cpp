@@ -26,7 +26,9 @@ class TCountingObserver : public TSheetObserver {
 void PrepareSheet(TCharacterSheet& sheet) {
   sheet.AttachRules(StandardRules());
   ComputeCreationState(sheet);
-  std::vector<TManeuver> maneuvers(12, TManeuver{"Podcięcie", 2, 1});
+  TManeuverRecords maneuvers;
+  for (int i = 0; i < 12; ++i)
+    maneuvers.Add("Podcięcie", 2, 1);
   for (L list : {L::LMan_ww, L::LMan_wb, L::LMan_ws, L::LMan_wr})
     sheet.SetManeuverCatalogue(list, maneuvers);
 }
@@ -49,7 +51,7 @@ std::string SavedCharacter(std::size_t memoLines) {
   sheet.SetLines(TLinesField::MWypos, {"Plecak", "Lina 10 m", "Krzesiwo", "Bukłak"});
   sheet.SetLines(TLinesField::MBron, {"Miecz półtoraręczny", "Sztylet"});
   sheet.SetLines(TLinesField::Mczary, {"Knebel", "Strach", "Światło"});
-  std::vector<std::string> notes = {"Urodzony w górach.", "Szuka zaginionego brata."};
+  otv::TPackedLines notes = {"Urodzony w górach.", "Szuka zaginionego brata."};
   for (std::size_t i = 0; i < memoLines; ++i)
     notes.push_back("Notatka numer " + std::to_string(i) + ": spotkany kupiec z Łodzi.");
   sheet.SetLines(TLinesField::MInfo, std::move(notes));

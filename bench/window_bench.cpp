@@ -4,13 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench/plain_window.h"
+#include "bench/realistic_catalogue.h"
 #include "generator/ui/spin_button.h"
 #include "tests/gui/window_fixture.h"
 
@@ -37,14 +40,6 @@ void BM_FirstPaint_MainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaint_MainWindow)->Unit(benchmark::kMillisecond);
 
-std::vector<TManeuver> LargeList(int count) {
-  std::vector<TManeuver> list;
-  list.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    list.push_back({"Cios " + std::to_string(i), 1 + i % 7, 1 + i % 4});
-  return list;
-}
-
 // One step of the hand-to-hand skill, up and down in turn: press, release (the maneuver tab
 // follows the governing skill) and the repaint that follows. Reports the 99th percentile.
 void WindowSteps(benchmark::State& state, int maneuversPerGroup) {
@@ -52,7 +47,7 @@ void WindowSteps(benchmark::State& state, int maneuversPerGroup) {
   if (maneuversPerGroup > 0) {
     for (int i = 0; i < kManeuverListCount; ++i)
       fixture.Sheet().SetManeuverCatalogue(static_cast<TManeuverListId>(i),
-                                           LargeList(maneuversPerGroup));
+                                           bench::RealisticList(maneuversPerGroup));
   }
   auto* spinner = fixture.Find<TSpinButton>("SWalkawrecz");
   QApplication::processEvents();
@@ -85,6 +80,26 @@ BENCHMARK(BM_WindowStep_LargeCatalogue)
     ->UseManualTime()
     ->Iterations(400)
     ->Unit(benchmark::kMicrosecond);
+
+// A character whose notes hold `lines` lines, shown on its page: the sheet changes, the notes
+// box takes the whole text at once and repaints. Two such notes in turn, so every step changes.
+void BM_ShowManyNoteLines(benchmark::State& state) {
+  TWindowFixture fixture(true);
+  fixture.Find<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(TPage::TabInfo));
+  std::array<otv::TPackedLines, 2> notes;
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    notes[0].push_back("Notatka " + std::to_string(i) + ": spotkany kupiec z Łodzi, wóz soli.");
+    notes[1].push_back("Dzień " + std::to_string(i) + ": deszcz nad Wisłą, droga na Kraków.");
+  }
+  QApplication::processEvents();
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    fixture.Sheet().SetLines(TLinesField::MInfo, notes[shown]);
+    QApplication::processEvents();  // the repaint
+    shown = 1 - shown;
+  }
+}
+BENCHMARK(BM_ShowManyNoteLines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ostrogar

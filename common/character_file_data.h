@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "common/packed_lines.h"
 #include "common/trait_keys.h"
 
 // A character file as plain values: what the reader made of a file before any of it reaches the
@@ -45,7 +45,7 @@ struct TCharacterFileData {
 
   // Since 1.43.
   std::int16_t SManewry = 0;
-  std::vector<std::string> MInfo;
+  TPackedLines MInfo;
   bool CDolacz = false;
 
   // Since 2.0. A check string holds "1" for each ticked maneuver of its list, else "0".
@@ -57,13 +57,13 @@ struct TCharacterFileData {
   std::string EPrzeznaczenie;
   std::int32_t SOS1 = 0;
   std::int32_t SOS2 = 0;
-  std::vector<std::string> MinfoP;
-  std::vector<std::string> MWypos;
-  std::vector<std::string> MBron;
-  std::vector<std::string> MZbroja;
-  std::vector<std::string> Mczary;
-  std::vector<std::string> MModlitwy;
-  std::vector<std::string> Mznaki;
+  TPackedLines MinfoP;
+  TPackedLines MWypos;
+  TPackedLines MBron;
+  TPackedLines MZbroja;
+  TPackedLines Mczary;
+  TPackedLines MModlitwy;
+  TPackedLines Mznaki;
 
   bool operator==(const TCharacterFileData&) const = default;
 };

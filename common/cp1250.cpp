@@ -26,16 +26,52 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  //
 };
 
-char32_t CodePointOfByte(unsigned char byte) {
+constexpr char32_t CodePointOfByte(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kHighHalf[byte - 0x80u]};
 }
 
-std::optional<unsigned char> ByteOfCodePoint(char32_t codePoint) {
-  if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+constexpr TUtf8Forms kUtf8FormOfByte = [] {
+  TUtf8Forms forms{};
+  for (std::size_t byte = 0; byte < forms.size(); ++byte)
+    forms[byte] = Utf8FormOf(CodePointOfByte(static_cast<unsigned char>(byte)));
+  return forms;
+}();
+
+// The way back. Every code point of the upper half lies below U+0800 or in the punctuation block
+// U+2000 to U+213F; 0 marks a code point the code page does not hold (U+0000 is ASCII).
+constexpr char32_t kPunctuationFirst = 0x2000;
+constexpr std::size_t kPunctuationCount = 0x140;
+
+template <std::size_t Count>
+constexpr std::array<unsigned char, Count> BytesOfCodePoints(char32_t first) {
+  std::array<unsigned char, Count> bytes{};
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-    if (kHighHalf[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
+    const char32_t cp = kHighHalf[i];
+    if (cp >= first && cp - first < Count) bytes[cp - first] = static_cast<unsigned char>(0x80 + i);
   }
-  return std::nullopt;
+  return bytes;
+}
+
+constexpr auto kByteOfLowCodePoint = BytesOfCodePoints<0x800>(0);
+constexpr auto kByteOfPunctuation = BytesOfCodePoints<kPunctuationCount>(kPunctuationFirst);
+
+static_assert([] {
+  for (const char32_t cp : kHighHalf)
+    if (cp >= 0x800 && (cp < kPunctuationFirst || cp - kPunctuationFirst >= kPunctuationCount))
+      return false;
+  return true;
+}());
+
+std::optional<unsigned char> ByteOfCodePoint(char32_t codePoint) {
+  unsigned char byte = 0;
+  if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+  if (codePoint < kByteOfLowCodePoint.size()) {
+    byte = kByteOfLowCodePoint[codePoint];
+  } else if (codePoint >= kPunctuationFirst && codePoint - kPunctuationFirst < kPunctuationCount) {
+    byte = kByteOfPunctuation[codePoint - kPunctuationFirst];
+  }
+  if (byte == 0) return std::nullopt;
+  return byte;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -93,29 +129,64 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
+const TUtf8Forms& Cp1250Forms() {
+  return kUtf8FormOfByte;
+}
+
+void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
+  std::size_t length = 0;
+  for (const char c : bytes)
+    length += forms[static_cast<unsigned char>(c)].length;
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  char* next = out.data() + start;
+  for (const char c : bytes) {
+    const TUtf8Form& form = forms[static_cast<unsigned char>(c)];
+    next[0] = form.bytes[0];
+    if (form.length > 1) {
+      next[1] = form.bytes[1];
+      if (form.length > 2) next[2] = form.bytes[2];
+    }
+    next += form.length;
+  }
+}
+
+void AppendAsUtf8(std::string& out, std::string_view bytes) {
+  AppendForms(out, bytes, kUtf8FormOfByte);
+}
+
 std::string Cp1250ToUtf8(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes)
-    AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+  AppendAsUtf8(out, bytes);
   return out;
 }
 
-bool AppendAsCp1250(std::string& out, std::string_view utf8) {
-  const std::size_t oldSize = out.size();
+// Walks the text once; `emit` takes each byte of the code page form. False at the first
+// malformed sequence or character the code page cannot hold.
+template <typename TEmit>
+bool EachCp1250Byte(std::string_view utf8, TEmit&& emit) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      emit(utf8[pos++]);
+      continue;
+    }
     const auto cp = DecodeUtf8(utf8, pos);
     const auto byte = cp ? ByteOfCodePoint(*cp) : std::nullopt;
-    if (!byte) {
-      out.resize(oldSize);
-      return false;
-    }
-    out += static_cast<char>(*byte);
+    if (!byte) return false;
+    emit(static_cast<char>(*byte));
   }
   return true;
 }
 
+bool AppendAsCp1250(std::string& out, std::string_view utf8) {
+  const std::size_t oldSize = out.size();
+  if (EachCp1250Byte(utf8, [&out](char byte) { out += byte; })) return true;
+  out.resize(oldSize);
+  return false;
+}
+
+// A code page form is never longer than the UTF-8 text: room for it is taken once.
 std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -124,7 +195,7 @@ std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
 }
 
 bool FitsCp1250(std::string_view utf8) {
-  return Utf8ToCp1250(utf8).has_value();
+  return EachCp1250Byte(utf8, [](char) {});
 }
 
 bool FitsCp1250(char32_t codePoint) {

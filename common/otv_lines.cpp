@@ -47,7 +47,7 @@ constexpr bool KindFitsValue(const TFilePart& part) {
             case K::NumberText:
               return kIsOneOf<T, std::string>;
             case K::LineList:
-              return kIsOneOf<T, std::vector<std::string>>;
+              return kIsOneOf<T, TPackedLines>;
             case K::VersionText:
               return false;
           }

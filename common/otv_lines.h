@@ -58,7 +58,7 @@ struct TEditorLabel {
 using TFileField =
     std::variant<std::monostate, std::int16_t TCharacterFileData::*,
                  std::int32_t TCharacterFileData::*, bool TCharacterFileData::*,
-                 std::string TCharacterFileData::*, std::vector<std::string> TCharacterFileData::*,
+                 std::string TCharacterFileData::*, TPackedLines TCharacterFileData::*,
                  std::array<std::int16_t, kTraitCount> TCharacterFileData::*,
                  std::array<std::int32_t, kSkillCount> TCharacterFileData::*,
                  std::array<std::string, kSlotSkillCount> TCharacterFileData::*>;

@@ -55,7 +55,9 @@ void TEditorModel::Replace(TLineList lines, const std::filesystem::path& name) {
   ShowSelectedLine();
 }
 
+// The text shown before is let go first: a line may be hundreds of megabytes.
 void TEditorModel::ShowSelectedLine() {
+  std::string().swap(eDane_);
   eDane_ = SelectedLineExists() ? VisibleText(lines_.Line(LineNumber(selectedEntry_))) : "";
   bokEnabled_ = false;
 }

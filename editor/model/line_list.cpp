@@ -1,6 +1,5 @@
 #include "editor/model/line_list.h"
 
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -9,40 +8,83 @@
 #include "common/text_lines.h"
 
 namespace otvedytor {
+namespace {
 
-TLineList TLineList::FromBytes(std::string_view bytes) {
-  TLineList list;
-  otv::TLineSplitter splitter(bytes, otv::TLineEnd::KeepBytes);
-  while (auto line = splitter.Next())
-    list.lines_.emplace_back(*line);
-  return list;
+// Finding a line walks at most this many lines from the nearest mark.
+constexpr std::size_t kLinesPerMark = 64;
+
+}  // namespace
+
+TLineList::TLineList(std::string bytes) : bytes_(std::move(bytes)) {
+  otv::TLineSplitter splitter(bytes_, otv::TLineEnd::KeepBytes);
+  while (!splitter.AtEnd()) {
+    if (readCount_ % kLinesPerMark == 0) marks_.push_back(bytes_.size() - splitter.BytesLeft());
+    splitter.Next();
+    ++readCount_;
+  }
+  marks_.shrink_to_fit();
+  count_ = readCount_;
 }
 
 TLineList TLineList::Read(std::istream& in) {
-  return FromBytes(otv::ReadWholeStream(in));
+  return TLineList(otv::ReadWholeStream(in));
 }
 
 TLineList TLineList::ReadFile(const std::filesystem::path& path) {
-  return FromBytes(otv::ReadWholeFile(path, otv::kDocumentFileLimit));
+  return TLineList(otv::ReadWholeFile(path, otv::kDocumentFileLimit));
+}
+
+std::string_view TLineList::Line(std::size_t number) const {
+  if (number == 0 || number > count_) throw std::out_of_range("no such line");
+  if (const auto changed = changed_.find(number); changed != changed_.end()) return changed->second;
+  if (number > readCount_) return {};
+  const std::size_t index = number - 1;
+  otv::TLineSplitter splitter(std::string_view(bytes_).substr(marks_[index / kLinesPerMark]),
+                              otv::TLineEnd::KeepBytes);
+  for (std::size_t skipped = 0; skipped < index % kLinesPerMark; ++skipped)
+    splitter.Next();
+  return splitter.NextOrEmpty();
+}
+
+template <typename TEach>
+void TLineList::EachLine(TEach&& each) const {
+  otv::TLineSplitter splitter(bytes_, otv::TLineEnd::KeepBytes);
+  auto changed = changed_.begin();
+  for (std::size_t number = 1; number <= count_; ++number) {
+    const std::string_view read = splitter.NextOrEmpty();
+    if (changed != changed_.end() && changed->first == number) {
+      each(std::string_view(changed->second));
+      ++changed;
+    } else {
+      each(read);
+    }
+  }
+}
+
+std::size_t TLineList::WrittenSize() const {
+  std::size_t size = 0;
+  EachLine([&size](std::string_view line) { size += line.size() + otv::kLineEnd.size(); });
+  return size;
 }
 
 void TLineList::Write(std::ostream& out) const {
   otv::TLineWriter writer(out);
-  for (const std::string& line : lines_)
-    writer.WriteLine(line);
+  EachLine([&writer](std::string_view line) { writer.WriteLine(line); });
   writer.Finish();
 }
 
+// The new file is made in one allocation of its exact size.
 void TLineList::WriteFile(const std::filesystem::path& path) const {
-  std::ostringstream out;
-  Write(out);
-  otv::WriteFileAtomically(path, std::move(out).str());
+  std::string file;
+  file.reserve(WrittenSize());
+  EachLine([&file](std::string_view line) { otv::AppendLine(file, line); });
+  otv::WriteFileAtomically(path, file);
 }
 
 void TLineList::Set(std::size_t number, std::string bytes) {
   if (number == 0) throw std::out_of_range("lines are counted from 1");
-  if (lines_.size() < number) lines_.resize(number);
-  lines_[number - 1] = std::move(bytes);
+  if (count_ < number) count_ = number;
+  changed_[number] = std::move(bytes);
 }
 
 }  // namespace otvedytor

@@ -39,14 +39,17 @@ std::optional<unsigned char> ByteOfStandIn(char32_t codePoint) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (cp & 0x3F));
+// What each byte shows as: its stand-in, or its code page character.
+const otv::TUtf8Forms& ShownForms() {
+  static const otv::TUtf8Forms forms = [] {
+    otv::TUtf8Forms shown = otv::Cp1250Forms();
+    for (std::size_t byte = 0; byte < shown.size(); ++byte) {
+      if (const char32_t standIn = StandIn(static_cast<unsigned char>(byte)))
+        shown[byte] = otv::Utf8FormOf(standIn);
+    }
+    return shown;
+  }();
+  return forms;
 }
 
 // The code point of the UTF-8 sequence at `pos` (moving `pos` past it); empty when malformed.
@@ -78,18 +81,10 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
+// A line of millions of bytes is converted in one pass into a text of its exact length.
 std::string VisibleText(std::string_view lineBytes) {
   std::string shown;
-  shown.reserve(lineBytes.size());
-  std::size_t plainStart = 0;
-  for (std::size_t i = 0; i < lineBytes.size(); ++i) {
-    const char32_t standIn = StandIn(static_cast<unsigned char>(lineBytes[i]));
-    if (standIn == 0) continue;
-    shown += otv::Cp1250ToUtf8(lineBytes.substr(plainStart, i - plainStart));
-    AppendUtf8(shown, standIn);
-    plainStart = i + 1;
-  }
-  shown += otv::Cp1250ToUtf8(lineBytes.substr(plainStart));
+  otv::AppendForms(shown, lineBytes, ShownForms());
   return shown;
 }
 

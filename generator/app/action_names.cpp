@@ -83,8 +83,8 @@ std::string SliderActionName(TSliderField slider) {
   return slider == TSliderField::SOS1 ? "Osobowość: 4 punkty" : "Osobowość: 3 punkty";
 }
 
-std::string ManeuverActionName(const std::string& maneuver) {
-  return "Manewr: " + maneuver;
+std::string ManeuverActionName(std::string_view maneuver) {
+  return "Manewr: " + std::string(maneuver);
 }
 
 std::string PowerActionName(TPowerKind kind, bool added) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generator/model/field_ids.h"
 #include "generator/powers/power_lists.h"
@@ -18,7 +19,7 @@ std::string TextActionName(TTextField field);
 std::string LinesActionName(TLinesField field);
 std::string CheckActionName(TCheckField field);
 std::string SliderActionName(TSliderField slider);
-std::string ManeuverActionName(const std::string& maneuver);
+std::string ManeuverActionName(std::string_view maneuver);
 std::string PowerActionName(TPowerKind kind, bool added);
 
 }  // namespace ostrogar

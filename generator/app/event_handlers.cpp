@@ -115,9 +115,9 @@ void Perform(TComponents& parts, const TShowPage& event) {
 
 std::optional<TRecording> RecordingOf(const TComponents& parts, const TCheckManeuver& event) {
   const auto& records = parts.app.sheet.Maneuvers(event.list).records;
-  return TRecording{
-      ManeuverActionName(event.item < records.size() ? records[event.item].Name : std::string()),
-      std::nullopt};
+  return TRecording{ManeuverActionName(event.item < records.size() ? records[event.item].Name
+                                                                   : std::string_view()),
+                    std::nullopt};
 }
 void Perform(TComponents& parts, const TCheckManeuver& event) {
   ManeuverClickCheck(parts.app.sheet, event.list, event.item, event.checked);

@@ -39,7 +39,7 @@ struct TEditSlotName {
 };
 struct TEditLines {
   TLinesField field;
-  std::vector<std::string> lines;
+  otv::TPackedLines lines;
 };
 // The focus left a text box: the next edit of it is a new action.
 struct TEditingLeft {};

@@ -145,15 +145,32 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
   }
   TManeuverCatalogue catalogue;
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i)
-    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records.Elements();
+    catalogue.lists[i] = reader.Maneuvers(static_cast<TManeuverListId>(i)).records;
   return catalogue;
 }
 
-std::string Utf8Text(const TSheetLines& lines) {
-  std::string text;
-  for (const TSheetLine& line : lines)
-    text += line.text + "\n";
-  return text;
+// Line by line as it is rendered: a sheet with a text of millions of characters is never held
+// whole beside the character.
+void PrintSheet(std::ostream& out, const TCharacterSheet& sheet, TSheetLayout layout,
+                const TSheetStamp& stamp) {
+  RenderSheet(sheet, layout, stamp, [&out](const TSheetLine& line) {
+    out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
+    out.put('\n');
+  });
+  out.flush();
+}
+
+// A sheet with a line the code page cannot hold adds nothing.
+void AppendSheetText(std::string& bytes, const TCharacterSheet& sheet, TSheetLayout layout,
+                     const TSheetStamp& stamp) {
+  const std::size_t before = bytes.size();
+  try {
+    RenderSheet(sheet, layout, stamp,
+                [&bytes](const TSheetLine& line) { AppendSheetTextLine(bytes, line); });
+  } catch (...) {
+    bytes.resize(before);
+    throw;
+  }
 }
 
 TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
@@ -237,11 +254,10 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
           status = kOtvSheetLoadFailed;
         continue;
       }
-      const TSheetLines lines = RenderSheet(sheet, options.layout, setting.stamp);
       if (options.appendTo)
-        collected += SheetTextBytes(lines);
+        AppendSheetText(collected, sheet, options.layout, setting.stamp);
       else
-        out << Utf8Text(lines) << std::flush;
+        PrintSheet(out, sheet, options.layout, setting.stamp);
     } catch (const std::exception& error) {
       err << MessageOf(error, file);
       status = kOtvSheetLoadFailed;

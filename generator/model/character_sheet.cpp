@@ -158,21 +158,21 @@ void TCharacterSheet::SetButtonFace(TTextField field, bool buttonFace) {
   if (std::exchange(MutableText(field).buttonFace, buttonFace) != buttonFace) Notify(field);
 }
 
-void TCharacterSheet::SetLines(TLinesField field, std::vector<std::string> lines) {
+void TCharacterSheet::SetLines(TLinesField field, otv::TPackedLines lines) {
   if (state_.lines[IndexOf(field)].lines == lines) return;
   state_.lines[IndexOf(field)].lines = std::move(lines);
   Notify(field);
 }
 
 void TCharacterSheet::AppendLine(TLinesField field, std::string_view line) {
-  state_.lines[IndexOf(field)].lines.emplace_back(line);
+  state_.lines[IndexOf(field)].lines.push_back(line);
   Notify(field);
 }
 
 void TCharacterSheet::RemoveLine(TLinesField field, std::size_t index) {
   auto& lines = state_.lines[IndexOf(field)].lines;
   if (index >= lines.size()) return;
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+  lines.Erase(index);
   Notify(field);
 }
 
@@ -191,7 +191,7 @@ void TCharacterSheet::SetSliderPosition(TSliderField slider, int position) {
   if (auto event = rules_.sliderChanged[IndexOf(slider)]) event(*this);
 }
 
-void TCharacterSheet::SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records) {
+void TCharacterSheet::SetManeuverCatalogue(TManeuverListId list, TManeuverRecords records) {
   auto& maneuvers = MutableManeuvers(list);
   maneuvers.items = std::vector<TManeuverItem>(records.size());
   maneuvers.records = std::move(records);

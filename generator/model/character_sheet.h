@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/packed_lines.h"
 #include "generator/model/field_ids.h"
 #include "generator/model/maneuver.h"
 #include "generator/model/point_pools.h"
@@ -36,8 +37,9 @@ struct TTextState {
   bool operator==(const TTextState&) const = default;
 };
 
+// The lines of a memo or a list of names. They share one text with every copy of the state.
 struct TLinesState {
-  std::vector<std::string> lines;
+  otv::TPackedLines lines;
   bool red = false;
   bool operator==(const TLinesState&) const = default;
 };
@@ -123,10 +125,10 @@ class TCharacterSheet {
   void SetEnabled(TTextField field, bool enabled);
   void SetButtonFace(TTextField field, bool buttonFace);
 
-  const std::vector<std::string>& Lines(TLinesField field) const {
+  const otv::TPackedLines& Lines(TLinesField field) const {
     return state_.lines[IndexOf(field)].lines;
   }
-  void SetLines(TLinesField field, std::vector<std::string> lines);
+  void SetLines(TLinesField field, otv::TPackedLines lines);
   void AppendLine(TLinesField field, std::string_view line);
   void RemoveLine(TLinesField field, std::size_t index);
   bool IsRed(TLinesField field) const { return state_.lines[IndexOf(field)].red; }
@@ -142,7 +144,7 @@ class TCharacterSheet {
   const TManeuverList& Maneuvers(TManeuverListId list) const {
     return state_.maneuvers[IndexOf(list)];
   }
-  void SetManeuverCatalogue(TManeuverListId list, std::vector<TManeuver> records);
+  void SetManeuverCatalogue(TManeuverListId list, TManeuverRecords records);
   void SetManeuverCheckMark(TManeuverListId list, std::size_t item, bool checked);
   void SetManeuverChecked(TManeuverListId list, std::size_t record, bool checked);
   // Replaces the state of every item at once: one notification for a whole list, none when

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/cp1250.h"
 #include "common/integer_text.h"
 #include "common/outside_file.h"
 #include "common/text_lines.h"
@@ -14,12 +13,6 @@ namespace ostrogar {
 namespace {
 
 constexpr const char* kCatalogueName = "manewry.dat";
-
-bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 
 // Nearly every number line of a catalogue is a few plain digits, and a large catalogue holds
 // millions of them: those are read here at once. Nine digits always fit; anything else is read
@@ -46,27 +39,25 @@ std::int32_t NextNumber(otv::TLineSplitter& lines) {
       otv::IntegerOf(line, otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
 }
 
-// ASCII reads the same in code page 1250 and in UTF-8: most names need no conversion.
-TManeuver ReadManeuver(otv::TLineSplitter& lines) {
-  TManeuver maneuver;
+// Every name goes into the one text of its list's names.
+void ReadManeuver(otv::TLineSplitter& lines, TManeuverRecords& section) {
   const std::string_view name = lines.NextOrEmpty().substr(0, kManeuverNameLength);
-  maneuver.Name = IsAscii(name) ? std::string(name) : otv::Cp1250ToUtf8(name);
-  maneuver.Cost = NextNumber(lines);
-  maneuver.MinLevel = NextNumber(lines);
-  return maneuver;
+  const std::int32_t cost = NextNumber(lines);
+  const std::int32_t minLevel = NextNumber(lines);
+  section.AddCp1250(name, cost, minLevel);
 }
 
 // Three lines of at least "\n", "0\n" and "0\n" per maneuver bound what a count can reserve.
 constexpr std::size_t kLeastBytesPerManeuver = 5;
 
-void ReadSection(otv::TLineSplitter& lines, std::vector<TManeuver>& section) {
+void ReadSection(otv::TLineSplitter& lines, TManeuverRecords& section) {
   lines.NextOrEmpty();  // the title is not read
   const std::int32_t count = NextNumber(lines);
   if (count <= 0) return;
-  section.reserve(
+  section.Reserve(
       std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1));
   for (std::int32_t i = 0; i < count; ++i)
-    section.push_back(ReadManeuver(lines));
+    ReadManeuver(lines, section);
 }
 
 }  // namespace
@@ -91,7 +82,13 @@ TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
 }
 
 std::string ManeuverItemText(const TManeuver& maneuver) {
-  return maneuver.Name + " (" + IntToStr(maneuver.MinLevel) + "/" + IntToStr(maneuver.Cost) + ")";
+  std::string text(maneuver.Name);
+  text += " (";
+  text += IntToStr(maneuver.MinLevel);
+  text += "/";
+  text += IntToStr(maneuver.Cost);
+  text += ")";
+  return text;
 }
 
 std::optional<std::string> FindManeuverCatalogue(const std::string& programFolder) {

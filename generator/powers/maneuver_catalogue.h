@@ -17,7 +17,7 @@ namespace ostrogar {
 constexpr std::size_t kManeuverNameLength = 100;  // characters kept of a longer name
 
 struct TManeuverCatalogue {
-  std::array<std::vector<TManeuver>, kManeuverListCount> lists;
+  std::array<TManeuverRecords, kManeuverListCount> lists;
   std::optional<std::string> error;  // why reading stopped early; the entries read so far stay
   std::size_t errorLine = 0;         // the line where it stopped, counted from 1
 };

@@ -21,7 +21,7 @@ const std::array<TPowerList, 3>& PowerLists() {
 bool Knows(const TCharacterSheet& sheet, TLinesField known, std::string_view name) {
   const auto& names = sheet.Lines(known);
   return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& held) { return otv::EqualIgnoringCase(held, name); });
+                     [&](std::string_view held) { return otv::EqualIgnoringCase(held, name); });
 }
 
 bool TooManySpells(const TCharacterSheet& sheet) {

@@ -91,10 +91,11 @@ int NumberOr0(const std::string& text) {
   return number;
 }
 
-std::vector<TSheetRow> TextRows(const std::vector<std::string>& lines) {
+std::vector<TSheetRow> TextRows(const otv::TPackedLines& lines) {
   std::vector<TSheetRow> rows;
-  for (const std::string& line : lines)
-    if (line.find_first_not_of(' ') != std::string::npos) rows.push_back({line, {}, false});
+  for (const std::string_view line : lines)
+    if (line.find_first_not_of(' ') != std::string_view::npos)
+      rows.push_back({std::string(line), {}, false});
   return rows;
 }
 
@@ -171,7 +172,8 @@ TSheetSection ManeuversSection(const TCharacterSheet& sheet) {
     const std::size_t count = std::min(list.items.size(), list.records.size());
     for (std::size_t i = 0; i < count; ++i)
       if (list.items[i].checkMark)
-        group.rows.push_back({list.records[i].Name, {std::to_string(list.records[i].Cost)}, false});
+        group.rows.push_back(
+            {std::string(list.records[i].Name), {std::to_string(list.records[i].Cost)}, false});
     if (!group.rows.empty()) section.groups.push_back(std::move(group));
   }
   return section;

@@ -71,7 +71,7 @@ TSheetRenderer::TSheetRenderer(const TCharacterSheet& sheet, TSheetStamp stamp)
     : sheet_(sheet), stamp_(std::move(stamp)) {}
 
 TSheetLines TSheetRenderer::Render(TSheetLayout layout) {
-  lines_.clear();
+  lines_ = {};
   pending_.clear();
   Head();
   if (layout == TSheetLayout::Description)
@@ -82,8 +82,34 @@ TSheetLines TSheetRenderer::Render(TSheetLayout layout) {
   return std::exchange(lines_, {});
 }
 
+void TSheetRenderer::Render(TSheetLayout layout,
+                            const std::function<void(const TSheetLine&)>& sink) {
+  sink_ = &sink;
+  Render(layout);
+  sink_ = nullptr;
+}
+
+// The room a very long line took is given back at once.
 void TSheetRenderer::WritePending() {
-  lines_.push_back({std::exchange(pending_, {}), style_});
+  if (sink_ != nullptr)
+    (*sink_)({pending_, style_});
+  else
+    lines_.push_back({pending_, style_});
+  constexpr std::size_t kRoomKept = 1 << 16;
+  if (pending_.capacity() > kRoomKept)
+    std::string().swap(pending_);
+  else
+    pending_.clear();
+}
+
+// A memo of millions of lines is copied at once when nothing waits to join its first line.
+void TSheetRenderer::EmitEach(const otv::TPackedLines& lines) {
+  if (sink_ == nullptr && pending_.empty() && style_ == TLineStyle::Plain) {
+    lines_.AppendPlain(lines);
+    return;
+  }
+  for (const std::string_view line : lines)
+    Emit(line);
 }
 
 void TSheetRenderer::Heading(std::string_view text) {
@@ -125,14 +151,14 @@ void TSheetRenderer::Head() {
   Blank();
 
   Heading("Postać");
-  Add(Text(Eimie), " ");
-  if (sheet_.IsChecked(TCheckField::CProfesja)) Add("- ", Text(EProfesja));
+  const bool profession = sheet_.IsChecked(TCheckField::CProfesja);
+  Add(Text(Eimie), " ", profession ? "- " : "",
+      profession ? std::string_view(Text(EProfesja)) : std::string_view());
   Blank();
   Blank();
   if (sheet_.IsChecked(TCheckField::CDolacz)) {
     Blank();
-    for (const std::string& line : sheet_.Lines(TLinesField::MinfoP))
-      Emit(line);
+    EmitEach(sheet_.Lines(TLinesField::MinfoP));
     Blank();
   }
   Heading("Rasa");
@@ -205,7 +231,7 @@ void TSheetRenderer::ContinuedLines(std::string_view prefix, TLinesField field) 
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
-  for (const std::string& line : sheet_.Lines(field)) {
+  for (const std::string_view line : sheet_.Lines(field)) {
     Emit(first ? std::string_view() : std::string_view(indent), line);
     first = false;
   }
@@ -216,7 +242,7 @@ void TSheetRenderer::PowerLines(TTraitId skill, std::string_view prefix, TLinesF
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
-  for (const std::string& item : sheet_.Lines(field)) {
+  for (const std::string_view item : sheet_.Lines(field)) {
     Emit(first ? std::string_view() : std::string_view(indent), item, ",");
     first = false;
   }
@@ -251,7 +277,7 @@ void TSheetRenderer::Tail() {
        Text(EUmierajacy), ")");
   Blank();
   Heading("Wyposażenie");
-  for (const std::string& line : sheet_.Lines(TLinesField::MWypos))
+  for (const std::string_view line : sheet_.Lines(TLinesField::MWypos))
     Emit("  ", line);
   Blank();
   Heading("Walka");
@@ -279,8 +305,7 @@ void TSheetRenderer::Tail() {
   Emit("  ");
   if (sheet_.IsChecked(TCheckField::CDolacz)) {
     Blank();
-    for (const std::string& line : sheet_.Lines(TLinesField::MInfo))
-      Emit(line);
+    EmitEach(sheet_.Lines(TLinesField::MInfo));
     Blank();
   }
 }
@@ -288,6 +313,11 @@ void TSheetRenderer::Tail() {
 TSheetLines RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout,
                         const TSheetStamp& stamp) {
   return TSheetRenderer(sheet, stamp).Render(layout);
+}
+
+void RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout, const TSheetStamp& stamp,
+                 const std::function<void(const TSheetLine&)>& sink) {
+  TSheetRenderer(sheet, stamp).Render(layout, sink);
 }
 
 }  // namespace ostrogar

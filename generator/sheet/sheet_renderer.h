@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,15 @@ class TSheetRenderer {
   TSheetRenderer(const TCharacterSheet& sheet, TSheetStamp stamp);
 
   TSheetLines Render(TSheetLayout layout);
+  // Gives each line to `sink` as soon as it is written instead of keeping it.
+  void Render(TSheetLayout layout, const std::function<void(const TSheetLine&)>& sink);
 
  private:
+  // Room for all the pieces is taken at once: a name of millions of characters is not copied
+  // again when the space after it arrives.
   template <typename... Pieces>
   void Add(const Pieces&... pieces) {
+    pending_.reserve(pending_.size() + (std::string_view(pieces).size() + ...));
     (pending_.append(pieces), ...);
   }
   template <typename... Pieces>
@@ -30,6 +36,8 @@ class TSheetRenderer {
   }
   void Blank() { WritePending(); }
   void WritePending();
+  // Each line as a line of its own; text pending joins the first.
+  void EmitEach(const otv::TPackedLines& lines);
   void Heading(std::string_view text);
 
   void Head();
@@ -48,6 +56,7 @@ class TSheetRenderer {
   const TCharacterSheet& sheet_;
   TSheetStamp stamp_;
   TSheetLines lines_;
+  const std::function<void(const TSheetLine&)>* sink_ = nullptr;  // takes the lines, when set
   std::string pending_;
   TLineStyle style_ = TLineStyle::Plain;
 };
@@ -55,5 +64,9 @@ class TSheetRenderer {
 // The sheet of a character in the chosen layout.
 TSheetLines RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout,
                         const TSheetStamp& stamp);
+// The same, each line given to `sink` as it is written (the view lasts for the call), so that a
+// sheet with texts of millions of characters is never held whole.
+void RenderSheet(const TCharacterSheet& sheet, TSheetLayout layout, const TSheetStamp& stamp,
+                 const std::function<void(const TSheetLine&)>& sink);
 
 }  // namespace ostrogar

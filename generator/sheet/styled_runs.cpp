@@ -9,7 +9,7 @@ TStyledText StyledSheet(const TSheetLines& lines, int baseSize) {
     TStyledLine& styled = text.emplace_back();
     if (line.text.empty()) continue;
     const bool title = line.style == TLineStyle::Title;
-    styled.push_back({line.text, line.style != TLineStyle::Plain,
+    styled.push_back({std::string(line.text), line.style != TLineStyle::Plain,
                       title ? baseSize + kTitleExtraPoints : baseSize});
   }
   return text;
@@ -17,11 +17,12 @@ TStyledText StyledSheet(const TSheetLines& lines, int baseSize) {
 
 TSheetLines PlainSheet(const TStyledText& text) {
   TSheetLines lines;
-  lines.reserve(text.size());
+  std::string line;
   for (const TStyledLine& styled : text) {
-    TSheetLine& line = lines.emplace_back();
+    line.clear();
     for (const TStyledRun& run : styled)
-      line.text += run.text;
+      line += run.text;
+    lines.push_back({line, TLineStyle::Plain});
   }
   return lines;
 }

@@ -1,6 +1,6 @@
 #include "generator/sheet/text_export.h"
 
-#include <sstream>
+#include <cerrno>
 
 #include "common/cp1250.h"
 #include "common/text_lines.h"
@@ -8,22 +8,26 @@
 
 namespace ostrogar {
 
-void WriteSheetText(std::ostream& out, const TSheetLines& lines) {
-  otv::TLineWriter writer(out);
-  for (const TSheetLine& line : lines) {
-    const std::optional<std::string> bytes = otv::Utf8ToCp1250(line.text);
-    if (!bytes)
-      throw otv::TUserError("Wiersz " + otv::QuotedForMessage(line.text) +
-                            " zawiera znaki, których nie można zapisać w stronie kodowej 1250.");
-    writer.WriteLine(*bytes);
-  }
-  writer.Finish();
+void AppendSheetTextLine(std::string& bytes, const TSheetLine& line) {
+  if (!otv::AppendAsCp1250(bytes, line.text))
+    throw otv::TUserError("Wiersz " + otv::QuotedForMessage(line.text) +
+                          " zawiera znaki, których nie można zapisać w stronie kodowej 1250.");
+  bytes += otv::kLineEnd;
 }
 
 std::string SheetTextBytes(const TSheetLines& lines) {
-  std::ostringstream out;
-  WriteSheetText(out, lines);
-  return std::move(out).str();
+  std::string bytes;
+  bytes.reserve(lines.TextWithEnds().size() + lines.size());
+  for (const TSheetLine& line : lines)
+    AppendSheetTextLine(bytes, line);
+  return bytes;
+}
+
+void WriteSheetText(std::ostream& out, const TSheetLines& lines) {
+  const std::string bytes = SheetTextBytes(lines);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) throw otv::TFileError(EIO, {});
 }
 
 }  // namespace ostrogar

@@ -14,5 +14,7 @@ namespace ostrogar {
 void WriteSheetText(std::ostream& out, const TSheetLines& lines);
 
 std::string SheetTextBytes(const TSheetLines& lines);
+// One line of it appended to `bytes`; on a TUserError `bytes` is as it was.
+void AppendSheetTextLine(std::string& bytes, const TSheetLine& line);
 
 }  // namespace ostrogar

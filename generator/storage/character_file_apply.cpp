@@ -33,7 +33,7 @@ constexpr std::array<TCheckString, kManeuverListCount> kCheckStrings = {{
 }};
 
 struct TLineList {
-  std::vector<std::string> D::*member;
+  otv::TPackedLines D::*member;
   TLinesField field;
 };
 constexpr std::array<TLineList, 7> kVersion2LineLists = {{

@@ -31,16 +31,17 @@ class TFileLines {
 
   // A count line and that many lines. The lines are taken one by one as they come, so a count
   // larger than the file is an error at its count line, never memory set aside. A negative
-  // count stands for no lines.
-  std::vector<std::string> LineList() {
+  // count stands for no lines. All the lines go into one text.
+  otv::TPackedLines LineList() {
     const std::string_view countLine = Next();
     const std::int32_t count = Number<std::int32_t>(countLine);
-    std::vector<std::string> lines;
+    otv::TPackedLines lines;
     for (std::int32_t i = 0; i < count; ++i) {
       const std::optional<std::string_view> line = lines_.Next();
       if (!line) otv::ThrowNotAnInteger(countLine, otv::TTextCode::Cp1250);
-      lines.push_back(otv::Cp1250ToUtf8(*line));
+      lines.AppendWith([bytes = *line](std::string& text) { otv::AppendAsUtf8(text, bytes); });
     }
+    lines.ShrinkToFit();
     return lines;
   }
 
@@ -62,7 +63,7 @@ void ReadValue(TLineKind kind, TFileLines& lines, std::string& value) {
   if (kind == TLineKind::NumberText) Number<std::int32_t>(line);
   value = otv::Cp1250ToUtf8(line);
 }
-void ReadValue(TLineKind, TFileLines& lines, std::vector<std::string>& value) {
+void ReadValue(TLineKind, TFileLines& lines, otv::TPackedLines& value) {
   value = lines.LineList();
 }
 

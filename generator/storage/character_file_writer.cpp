@@ -32,9 +32,9 @@ class TFileWriter {
   }
   void Number(std::int64_t number) { otv::AppendLine(bytes_, std::to_string(number)); }
   void Flag(bool flag) { otv::AppendLine(bytes_, FlagText(flag)); }
-  void LineList(const std::vector<std::string>& lines) {
+  void LineList(const otv::TPackedLines& lines) {
     Number(static_cast<std::int64_t>(lines.size()));
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
       Text(line);
   }
 

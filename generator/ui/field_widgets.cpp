@@ -15,12 +15,9 @@
 namespace ostrogar {
 namespace {
 
-std::vector<std::string> LinesOf(const QString& text) {
-  std::vector<std::string> lines;
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    lines.push_back(ToUtf8(line));
-  return lines;
+// The whole text at once: a memo of many lines is no string per line.
+otv::TPackedLines LinesOf(const QString& text) {
+  return otv::TPackedLines::FromText(ToUtf8(text));
 }
 
 }  // namespace
@@ -71,7 +68,8 @@ TMemoEdit* MakeMemo(const TPageContext& context, TLinesField field) {
   auto* memo = new TMemoEdit;
   memo->setObjectName(ObjectName(field));
   QObject::connect(memo, &TMemoEdit::textChanged, memo, [&context, field, memo] {
-    context.Handle(field, TEditLines{field, LinesOf(memo->toPlainText())});
+    memo->SetLines(LinesOf(memo->toPlainText()));
+    context.Handle(field, TEditLines{field, memo->Lines()});
   });
   QObject::connect(memo, &TMemoEdit::focusLeft, memo,
                    [&context] { context.generator.Run(TEditingLeft{}); });

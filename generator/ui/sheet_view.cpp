@@ -23,10 +23,10 @@ std::size_t TraitSlot(TTraitId trait) {
   return static_cast<std::size_t>(Position(trait) - 1);
 }
 
-QStringList ToStringList(const std::vector<std::string>& lines) {
+QStringList ToStringList(const otv::TPackedLines& lines) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const auto& line : lines)
+  for (const std::string_view line : lines)
     list.append(FromUtf8(line));
   return list;
 }
@@ -75,11 +75,12 @@ void ShowNames(QListWidget* list, const TLinesState& state) {
   ShowRed(list, state.red);
 }
 
+// The whole text in one operation of the box, however many lines it has.
 void ShowMemo(TMemoEdit* memo, const TLinesState& state) {
-  const QString text = ToStringList(state.lines).join(QLatin1Char('\n'));
-  if (memo->toPlainText() == text) return;
+  if (memo->Lines() == state.lines) return;
   const QSignalBlocker blocker(memo);
-  memo->setPlainText(text);
+  memo->setPlainText(FromUtf8(state.lines.Text()));
+  memo->SetLines(state.lines);
 }
 
 }  // namespace

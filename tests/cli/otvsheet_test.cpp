@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "common/atomic_file.h"
@@ -15,6 +16,7 @@
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
 #include "tests/sheet/sheet_characters.h"
+#include "tests/support/full_disk.h"
 
 namespace ostrogar {
 namespace {
@@ -27,7 +29,7 @@ void WriteCatalogue(const fs::path& folder) {
   const auto section = [&text](const char* title, std::vector<TManeuver> maneuvers) {
     text += std::string(title) + "\r\n" + std::to_string(maneuvers.size()) + "\r\n";
     for (const TManeuver& maneuver : maneuvers)
-      text += maneuver.Name + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
+      text += std::string(maneuver.Name) + "\r\n" + std::to_string(maneuver.Cost) + "\r\n" +
               std::to_string(maneuver.MinLevel) + "\r\n";
   };
   section("Walka wręcz", {{"Chwyt", 3, 1}, {"Podcięcie", 2, 2}});
@@ -38,10 +40,7 @@ void WriteCatalogue(const fs::path& folder) {
 }
 
 std::string Utf8Sheet(const TSheetLines& lines) {
-  std::string text;
-  for (const TSheetLine& line : lines)
-    text += line.text + "\n";
-  return text;
+  return std::string(lines.TextWithEnds());
 }
 
 fs::path Fixture(const char* name) {
@@ -145,6 +144,45 @@ TEST_F(OtvSheetTest, ABrokenCatalogueIsNamedWithItsLine) {
   EXPECT_TRUE(err.str().starts_with("otvsheet: " + (folder / "manewry.dat").string() +
                                     ": wiersz 4: 'x' nie jest poprawną wartością całkowitą\n"))
       << err.str();
+}
+
+// A disk that counts the flushes of the files written to it.
+class TCountingDisk : public testing::TFullDisk {
+ public:
+  TCountingDisk() : TFullDisk(std::numeric_limits<std::size_t>::max()) {}
+  int Sync(int fd) override {
+    ++syncs;
+    return TFullDisk::Sync(fd);
+  }
+  int syncs = 0;
+};
+
+// A call's sheets reach the disk at once: three sheets take no more flushes than one. A write
+// that fails part way leaves the collected file as it was; the message names that file.
+TEST_F(OtvSheetTest, AppendsTheSheetsOfACallAtOnceOrNotAtAll) {
+  const fs::path collected = folder / "postacie.txt";
+  const std::string before = "Karty z wczoraj\r\n";
+  otv::WriteFileAtomically(collected, before);
+  const std::string file = (folder / "Borgil.otv").string();
+  const std::string sheet =
+      SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp));
+  const auto flushesOf = [this](const std::vector<std::string>& arguments) {
+    TCountingDisk disk;
+    const otv::TScopedFileSystem scoped(disk);
+    EXPECT_EQ(Run(arguments), 0);
+    return disk.syncs;
+  };
+  const int forOne = flushesOf({"--append", collected.string(), file});
+  EXPECT_EQ(flushesOf({"--append", collected.string(), file, file, file}), forOne);
+  const std::string appended = before + sheet + sheet + sheet + sheet;
+  EXPECT_EQ(otv::ReadWholeFile(collected, otv::kDocumentFileLimit), appended);
+  {
+    testing::TFullDisk disk(sheet.size() + 100);
+    const otv::TScopedFileSystem scoped(disk);
+    EXPECT_EQ(Run({"--append", collected.string(), file, file}), kOtvSheetLoadFailed);
+  }
+  EXPECT_EQ(otv::ReadWholeFile(collected, otv::kDocumentFileLimit), appended);
+  EXPECT_TRUE(err.str().starts_with("otvsheet: " + collected.string() + ": ")) << err.str();
 }
 
 TEST_F(OtvSheetTest, WithoutACatalogueTheManeuversAreLeftOut) {

@@ -41,6 +41,20 @@ TEST(Cp1250, PolishLettersAndUndefinedBytesMapToTheirCodePoints) {
   }
 }
 
+// Together with the round trip of every byte: no other code point is taken for one of them.
+TEST(Cp1250, WritesExactlyTheCodePointsOfItsBytes) {
+  int writable = 0;
+  for (char32_t cp = 0; cp < 0x3000; ++cp)
+    writable += FitsCp1250(cp) ? 1 : 0;
+  EXPECT_EQ(writable, 256);
+}
+
+TEST(Cp1250, AppendsToTheTextThere) {
+  std::string text = "Zbroja: ";
+  AppendAsUtf8(text, "\xA3uk \x80");
+  EXPECT_EQ(text, "Zbroja: Łuk €");
+}
+
 TEST(Cp1250, RefusesTextItCannotHold) {
   EXPECT_TRUE(FitsCp1250("Zażółć gęślą jaźń"));
   EXPECT_FALSE(FitsCp1250("Привет"));

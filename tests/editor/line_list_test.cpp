@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/user_error.h"
 #include "failing_stream.h"
@@ -62,6 +63,31 @@ TEST(LineList, SettingALineBeyondTheEndAppendsEmptyLines) {
   lines.Set(3, "c");
   EXPECT_EQ(Written(lines), "a\r\n\r\nc\r\n");
   EXPECT_THROW(lines.Set(0, "x"), std::out_of_range);
+}
+
+// Lines are found from marks some lines apart; a changed line is found in place of the read one.
+TEST(LineList, FindsEveryLineOfALongFileAndTheChangedOnes) {
+  std::string file;
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 300; ++i) {
+    expected.push_back(i % 7 == 0 ? std::string() : "Wiersz \xB3" + std::to_string(i));
+    file += expected.back() + (i % 2 == 0 ? "\r\n" : "\n");
+  }
+  TLineList lines = Read(file);
+  for (const std::size_t changed : {1u, 64u, 65u, 129u, 300u, 302u}) {
+    if (changed > expected.size()) expected.resize(changed);
+    expected[changed - 1] = "zmieniony " + std::to_string(changed);
+    lines.Set(changed, expected[changed - 1]);
+  }
+  ASSERT_EQ(lines.Count(), expected.size());
+  std::string written;
+  for (std::size_t number = 1; number <= expected.size(); ++number) {
+    EXPECT_EQ(lines.Line(number), expected[number - 1]) << number;
+    written += expected[number - 1] + "\r\n";
+  }
+  EXPECT_EQ(Written(lines), written);
+  EXPECT_THROW(lines.Line(0), std::out_of_range);
+  EXPECT_THROW(lines.Line(expected.size() + 1), std::out_of_range);
 }
 
 TEST(LineList, LargeFilesLoadInOnePass) {

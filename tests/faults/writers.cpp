@@ -24,7 +24,8 @@ TWriter CharacterSave() {
   auto sheet = std::make_shared<TStorageSheet>();
   LoadBytes(*sheet, FixtureBytes("rich_2_0.otv"));
   // Notes long enough not to fit into what a nearly full disk has left.
-  sheet->SetLines(TLinesField::MInfo, std::vector<std::string>(2000, "Długa notatka"));
+  sheet->SetLines(TLinesField::MInfo,
+                  otv::TPackedLines(std::vector<std::string>(2000, "Długa notatka")));
   return {"CharacterSave", [sheet](const fs::path& target) { WriteCharacterFile(*sheet, target); }};
 }
 

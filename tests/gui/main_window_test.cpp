@@ -300,7 +300,7 @@ void TMainWindowTest::editsReachTheCore() {
   QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(notes, Qt::Key_Return);
   Type(notes, QStringLiteral("lina"));
-  QCOMPARE(fixture.Sheet().Lines(TLinesField::MWypos), (std::vector<std::string>{"Brak", "lina"}));
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::MWypos), (otv::TPackedLines{"Brak", "lina"}));
 
   auto* profession = fixture.Find<QCheckBox>("CProfesja");
   QVERIFY(!fixture.Find<QLineEdit>("EProfesja")->isEnabled());
@@ -326,14 +326,14 @@ void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
   QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
 
   QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary),
-           (std::vector<std::string>{"Knebel", "Własny czar"}));
+           (otv::TPackedLines{"Knebel", "Własny czar"}));
   QCOMPARE(spells->count(), 2);
   QCOMPARE(picker->currentText(), QStringLiteral("Czar"));
   QVERIFY(DrawnRed(spells));  // two spells known with Magia at 0
 
   spells->setCurrentRow(0);
   QTest::keyClick(spells, Qt::Key_Delete);
-  QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary), std::vector<std::string>{"Własny czar"});
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary), (otv::TPackedLines{"Własny czar"}));
   spells->clearSelection();
   QTest::mouseClick(fixture.Find<QPushButton>("GczarU"), Qt::LeftButton);
   QCOMPARE(spells->count(), 1);  // nothing selected, nothing removed

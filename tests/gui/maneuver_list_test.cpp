@@ -22,10 +22,16 @@ class TManeuverListTest : public QObject {
 
 namespace {
 
-TManeuverList ListOf(int count) {
-  std::vector<TManeuver> records;
+constexpr int kNoLongName = -1;
+
+// Maneuvers named "Manewr i", but for one with a long name.
+TManeuverList ListOf(int count, int longNameAt = kNoLongName) {
+  TManeuverRecords records;
   for (int i = 0; i < count; ++i)
-    records.push_back({"Manewr " + std::to_string(i), i + 1, 1});
+    records.Add(i == longNameAt
+                    ? "Obrona przed wieloma przeciwnikami naraz, z obrotem i ciosem w plecy"
+                    : "Manewr " + std::to_string(i),
+                i + 1, 1);
   TManeuverList list;
   list.items = std::vector<TManeuverItem>(records.size());
   list.records = std::move(records);
@@ -103,10 +109,7 @@ void TManeuverListTest::theSpaceKeyTogglesTheCurrentItem() {
 
 // All items share one size, so the list must be as wide as its widest text wherever that is.
 void TManeuverListTest::theLongestNameFarDownCanBeScrolledTo() {
-  TManeuverList list = ListOf(2000);
-  std::vector<TManeuver> records = list.records.Elements();
-  records[1990].Name = "Obrona przed wieloma przeciwnikami naraz, z obrotem i ciosem w plecy";
-  list.records = std::move(records);
+  const TManeuverList list = ListOf(2000, 1990);
   TManeuverCheckList view;
   view.resize(200, 150);
   view.Show(list);

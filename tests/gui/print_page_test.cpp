@@ -123,7 +123,7 @@ void TPrintPageTest::printingToPdfKeepsTheTextSearchable() {
   sheet.SetText(TTextField::Eimie, "Żółć Gęślą");
   // A sheet long enough for three pages.
   sheet.SetChecked(TCheckField::CDolacz, true);
-  std::vector<std::string> notes;
+  otv::TPackedLines notes;
   for (int i = 0; i < 150; ++i)
     notes.push_back("Zażółć gęślą jaźń, wiersz " + std::to_string(i));
   sheet.SetLines(TLinesField::MInfo, notes);

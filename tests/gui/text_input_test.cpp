@@ -54,7 +54,7 @@ void TTextInputTest::typingAndPastingLeaveOutForeignCharacters() {
   notes->paste();
   Type(notes, QStringLiteral("龍!"));
   QCOMPARE(notes->toPlainText(), QStringLiteral("Łuk  €!"));
-  QCOMPARE(fixture.Sheet().Lines(TLinesField::MinfoP), std::vector<std::string>{"Łuk  €!"});
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::MinfoP), (otv::TPackedLines{"Łuk  €!"}));
 
   auto* picker = fixture.Find<QComboBox>("Lznak");
   picker->lineEdit()->clear();

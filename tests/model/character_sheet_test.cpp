@@ -215,7 +215,7 @@ TEST(CharacterSheetCreation, StartsWithTheCreationValues) {
   EXPECT_FALSE(sheet.TextState(TTextField::EProfesja).enabled);
   EXPECT_FALSE(sheet.TextState(TTextField::LPunc).visible);
   EXPECT_FALSE(sheet.TextState(TTextField::Lplus).visible);
-  EXPECT_EQ(sheet.Lines(TLinesField::MBron), std::vector<std::string>{"Brak"});
+  EXPECT_EQ(sheet.Lines(TLinesField::MBron), otv::TPackedLines{"Brak"});
   EXPECT_TRUE(sheet.Lines(TLinesField::MInfo).empty());
   EXPECT_TRUE(sheet.IsChecked(TCheckField::ZC));
   EXPECT_FALSE(sheet.IsChecked(TCheckField::CDolacz));

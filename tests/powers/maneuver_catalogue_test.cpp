@@ -23,10 +23,10 @@ TManeuverCatalogue Read(const std::string& fixture) {
   return ReadManeuverCatalogue(file);
 }
 
-std::vector<std::string> Names(const std::vector<TManeuver>& list) {
+std::vector<std::string> Names(const TManeuverRecords& list) {
   std::vector<std::string> names;
   for (const auto& maneuver : list)
-    names.push_back(maneuver.Name);
+    names.emplace_back(maneuver.Name);
   return names;
 }
 
@@ -45,7 +45,7 @@ TEST(ManeuverCatalogue, ReadsTheFourSectionsInOrder) {
 
 TEST(ManeuverCatalogue, CutsLongNamesToTheirFirstHundredCharacters) {
   const auto catalogue = Read("good.dat");
-  const std::string name = catalogue.lists[2][0].Name;
+  const std::string name(catalogue.lists[2][0].Name);
   EXPECT_EQ(name, "Ł" + std::string(99, 'a'));
   EXPECT_EQ(ManeuverItemText(catalogue.lists[2][0]), name + " (3/4)");
 }

@@ -9,7 +9,7 @@ namespace {
 
 using F = TTextField;
 using K = TPowerKind;
-using Names = std::vector<std::string>;
+using Names = otv::TPackedLines;
 using testing::TRuledSheet;
 
 void Pick(TCharacterSheet& sheet, K kind, std::string_view text) {

@@ -66,7 +66,7 @@ TEST(CharacterReset, ClearsEverythingTheCharacterHeldButTheNameAndSliders) {
   EXPECT_TRUE(sheet.Lines(TLinesField::MinfoP).empty());
   EXPECT_TRUE(sheet.Lines(TLinesField::Mczary).empty());
   EXPECT_TRUE(sheet.Lines(TLinesField::Mznaki).empty());
-  EXPECT_EQ(sheet.Lines(TLinesField::MBron), std::vector<std::string>{"Brak"});
+  EXPECT_EQ(sheet.Lines(TLinesField::MBron), otv::TPackedLines{"Brak"});
   EXPECT_FALSE(sheet.IsChecked(TCheckField::CDolacz));
 
   EXPECT_EQ(sheet.Text(F::Eimie), "Borgil");

@@ -86,7 +86,7 @@ TEST(RandomRoll, SkillsKeepWhatWasSpentAndTheDerivedValuesFollow) {
   EXPECT_EQ(sheet.Text(F::EIloscU), std::to_string(3 * 3 - 1));
   EXPECT_EQ(sheet.Text(F::EZyw), "29");
   EXPECT_EQ(sheet.Text(F::Eudzw), "25");
-  EXPECT_EQ(sheet.Lines(TLinesField::Mczary), std::vector<std::string>{"Knebel"});
+  EXPECT_EQ(sheet.Lines(TLinesField::Mczary), otv::TPackedLines{"Knebel"});
 }
 
 TEST(RandomRoll, LimitsThatLeaveNoLevelKeepTheAttributeAsItIs) {

@@ -29,8 +29,8 @@ std::vector<std::string> Texts(const TPaperPages& pages) {
   return texts;
 }
 
-std::vector<std::string> Lines(int count, const std::string& stem) {
-  std::vector<std::string> lines;
+otv::TPackedLines Lines(int count, const std::string& stem) {
+  otv::TPackedLines lines;
   for (int i = 0; i < count; ++i)
     lines.push_back(stem + " " + std::to_string(i));
   return lines;

@@ -30,7 +30,8 @@ std::string Marked(const TSheetLines& lines) {
     text += line.style == TLineStyle::Title     ? "T|"
             : line.style == TLineStyle::Heading ? "H|"
                                                 : " |";
-    text += line.text + "\n";
+    text += line.text;
+    text += '\n';
   }
   return text;
 }
@@ -38,7 +39,7 @@ std::string Marked(const TSheetLines& lines) {
 std::vector<std::string> Texts(const TSheetLines& lines) {
   std::vector<std::string> texts;
   for (const TSheetLine& line : lines)
-    texts.push_back(line.text);
+    texts.emplace_back(line.text);
   return texts;
 }
 
@@ -67,7 +68,8 @@ TEST(SheetRenderer, RichCharacterMatchesTheGoldenSheets) {
 
 TEST(SheetRenderer, TitleAndHeadingsCarryTheirStyles) {
   TRuledSheet sheet;
-  const TSheetLines lines = RenderSheet(sheet, kDescription, kStamp);
+  const TSheetLines rendered = RenderSheet(sheet, kDescription, kStamp);
+  const std::vector<TSheetLine> lines(rendered.begin(), rendered.end());
   EXPECT_EQ(lines[1], (TSheetLine{"Ostrogar: Tarvenia - Kadrelin", TLineStyle::Title}));
   EXPECT_EQ(lines[2].text, "Data Wydruku:13.12.2026 godzina 11:45:07");
   for (const TSheetLine& line : lines) {
@@ -77,12 +79,17 @@ TEST(SheetRenderer, TitleAndHeadingsCarryTheirStyles) {
   }
 }
 
-TEST(SheetRenderer, RenderingLeavesTheCharacterAndGivesTheSameTextAgain) {
+TEST(SheetRenderer, RenderingLeavesTheCharacterAndGivesTheSameTextAgainAndLineByLine) {
   TRuledSheet sheet;
   testing::BuildRichCharacter(sheet);
   const TSheetLines first = RenderSheet(sheet, kDescription, kStamp);
   RenderSheet(sheet, kCard, kStamp);
   EXPECT_EQ(RenderSheet(sheet, kDescription, kStamp), first);
+  for (const TSheetLayout layout : {kDescription, kCard}) {
+    TSheetLines given;
+    RenderSheet(sheet, layout, kStamp, [&given](const TSheetLine& line) { given.push_back(line); });
+    EXPECT_EQ(given, RenderSheet(sheet, layout, kStamp));
+  }
 }
 
 struct TSheetCase {

@@ -99,7 +99,8 @@ TEST(TextPages, EveryPageEndsInTheNameAndItsNumber) {
   testing::TRuledSheet sheet;
   testing::BuildRichCharacter(sheet);
   TSheetLines lines = RenderSheet(sheet, TSheetLayout::Card, testing::kStamp);
-  lines.insert(lines.end(), 60, TSheetLine{"Dług: 40 złotych monet.", TLineStyle::Plain});
+  for (int i = 0; i < 60; ++i)
+    lines.push_back({"Dług: 40 złotych monet.", TLineStyle::Plain});
   const TPaperPages pages = LayOutStyledText(StyledSheet(lines), "Borgil", TFixedMeasure());
   const std::size_t count = pages.pages.size();
   ASSERT_GE(count, 2u);

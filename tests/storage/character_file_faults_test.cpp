@@ -159,7 +159,8 @@ TEST(CharacterFileFaults, ASaveOnARealFullFileSystemLeavesTheOldFile) {
     }
   }
   TStorageSheet sheet;
-  sheet.SetLines(TLinesField::MInfo, std::vector<std::string>(5000, "Długa notatka"));
+  sheet.SetLines(TLinesField::MInfo,
+                 otv::TPackedLines(std::vector<std::string>(5000, "Długa notatka")));
   ExpectSaveFailsWithDiskFull(sheet, target);
   EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit), old);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"filler", "postac.otv"}));

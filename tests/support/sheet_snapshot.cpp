@@ -46,8 +46,8 @@ void AddListsAndChoices(const TCharacterSheet& sheet, std::vector<std::string>& 
     const auto field = static_cast<TLinesField>(i);
     std::string lines =
         "lines " + std::to_string(i) + " red " + std::to_string(sheet.IsRed(field)) + ":";
-    for (const std::string& line : sheet.Lines(field))
-      lines += " '" + line + "'";
+    for (const std::string_view line : sheet.Lines(field))
+      lines += " '" + std::string(line) + "'";
     out.push_back(lines);
   }
   for (int i = 0; i < kCheckFieldCount; ++i) {

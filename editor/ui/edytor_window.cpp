@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "desktop/cp1250_validator.h"
@@ -23,6 +24,33 @@
 #include "editor/ui/qt_editor_desktop.h"
 
 namespace otvedytor {
+namespace {
+
+// A line longer than this is shown cut and cannot be edited in the box: laying out millions of
+// characters would take gigabytes. The line itself stays in the file as it is.
+constexpr std::size_t kLongestEditableLine = 100'000;
+
+// The start of a text, never cut inside a character.
+std::string_view StartOf(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+    --bytes;
+  return text.substr(0, bytes);
+}
+
+QString LineHint() {
+  return QStringLiteral(
+      "Tekst wybranego wiersza. Znaki \u2400\u2026\u241f i \u2421 oznaczają bajty sterujące, "
+      "a kratki bajty, których kodowanie 1250 nie określa; zostają w pliku bez zmian.");
+}
+
+QString TooLongLineHint() {
+  return QStringLiteral(
+      "Wiersz jest zbyt długi, by go tu poprawiać: widać tylko jego początek. W pliku zostaje "
+      "bez zmian.");
+}
+
+}  // namespace
 
 TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
     : QWidget(parent),
@@ -74,9 +102,7 @@ void TFEdytor::BuildControls() {
   eDane_->setAccessibleName(QStringLiteral("Tekst wiersza"));
   eDane_->setMaxLength(std::numeric_limits<int>::max());  // a long line is never cut short
   eDane_->setValidator(new otv::TCp1250Validator(eDane_, &MayBeShown));
-  eDane_->setToolTip(QStringLiteral(
-      "Tekst wybranego wiersza. Znaki \u2400\u2026\u241f i \u2421 oznaczają bajty sterujące, "
-      "a kratki bajty, których kodowanie 1250 nie określa; zostają w pliku bez zmian."));
+  eDane_->setToolTip(LineHint());
 
   bOK_ = new QPushButton(QStringLiteral("O&K"));
   bOK_->setObjectName(QStringLiteral("BOK"));
@@ -160,7 +186,11 @@ void TFEdytor::Refresh() {
   lRzeczy_->setCurrentIndex(model.SelectedEntry() - 1);
   lRzeczy_->setEnabled(model.EntriesEnabled());
   eDane_->setEnabled(model.EntriesEnabled());
-  const QString shown = otv::FromUtf8(model.EDane());
+  const bool tooLong = model.EDane().size() > kLongestEditableLine;
+  QString shown = otv::FromUtf8(StartOf(model.EDane(), kLongestEditableLine));
+  if (tooLong) shown += QChar(0x2026);
+  eDane_->setReadOnly(tooLong);
+  eDane_->setToolTip(tooLong ? TooLongLineHint() : LineHint());
   if (eDane_->text() != shown) eDane_->setText(shown);
   eDane_->setPlaceholderText(model.EntriesEnabled() && !model.SelectedLineExists()
                                  ? QStringLiteral("(tego wiersza nie ma w pliku)")

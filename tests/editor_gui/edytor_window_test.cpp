@@ -106,6 +106,7 @@ class TEdytorWindowTest : public QObject {
   void StartsWithOnlyTheFileButtonsEnabled();
   void OpensTheFileGivenAtStartOnceShown();
   void EnablesTheControlsAsTheEditingGoesOn();
+  void AVeryLongLineIsShownCutAndKeptWhole();
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
   void OpensTheAboutBoxAndTheHelp();
@@ -179,6 +180,27 @@ void TEdytorWindowTest::OpensTheFileGivenAtStartOnceShown() {
   window.OpenWhenShown(desktop_.loadFile);
   QTRY_COMPARE(window.windowTitle(), QStringLiteral("postać.otv – O: TV KL - Rezezi OTV"));
   QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("EDane"))->text(), QStringLiteral("a"));
+}
+
+// A line of millions of characters would take the edit box gigabytes to lay out.
+void TEdytorWindowTest::AVeryLongLineIsShownCutAndKeptWhole() {
+  const std::string longLine = std::string(300'000, '\0') + "koniec";
+  std::ofstream(desktop_.loadFile, std::ios::binary) << longLine << "\r\nb\r\n";
+  QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
+  auto* eDane = Find<QLineEdit>("EDane");
+  QVERIFY(eDane->isReadOnly());
+  QVERIFY(eDane->text().size() < 100'010);
+  QVERIFY(eDane->text().endsWith(QChar(0x2026)));
+
+  auto* entries = Find<QComboBox>("LRzeczy");
+  entries->setFocus();
+  QTest::keyClick(entries, Qt::Key_Down);
+  QVERIFY(!eDane->isReadOnly());
+  Type(eDane, QStringLiteral("x"));
+  QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit),
+           longLine + "\r\nbx\r\n");
 }
 
 void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {

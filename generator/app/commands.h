@@ -34,6 +34,8 @@ enum class TCommand : std::uint8_t {
   GzapszrtfClick,
   GzapiszClick,
   GDrukujClick,
+  GPodgladClick,     // the print preview
+  GEksportPdfClick,  // the PDF export
   GKopiujAllClick,
   GKopiujClick,
   GPOwiekszClick,
@@ -80,6 +82,9 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::MenuPlik, "WczytajPosta1", C::BLoadClick, "Wczytaj P&ostać...", "open", "Ctrl+O", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać", "save", "Ctrl+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPostacJako1", C::ZapiszJakoClick, "Zapisz Postać &jako...", "save", "Ctrl+Shift+S", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "N5", std::nullopt},
+      TCommandControl{P::MenuPlik, "PodgladWydruku1", C::GPodgladClick, "Podgląd &wydruku...", "preview", {}, {}, H::Menu},
+      TCommandControl{P::MenuPlik, "EksportPdf1", C::GEksportPdfClick, "&Eksport do PDF...", "pdf", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N3", std::nullopt},
       TCommandControl{P::MenuPlik, "Ustawienia1", C::Ustawienia1Click, "Ustawienia...", "settings", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "Aktualizuj1", C::BitBtn6Click1, "Aktualizuj", "update", {}, {}, H::Menu},
@@ -104,6 +109,8 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::PrintPage, "Gzapszrtf", C::GzapszrtfClick, "Zapisz jako RTF    ", "save", {}, "Zapisywanie do pliku RTF", H::Print},
       TCommandControl{P::PrintPage, "Gzapisz", C::GzapiszClick, "Dodaj do pliku TXT", "add_text", {}, "Dodanie wydruku do pliku tekstowego", H::Print},
       TCommandControl{P::PrintPage, "GDrukuj", C::GDrukujClick, "Drukuj", "print", {}, "Wydruk na drukarce", H::Print},
+      TCommandControl{P::PrintPage, "GPodglad", C::GPodgladClick, "Podgląd wydruku", "preview", {}, "Strony tak, jak zostaną wydrukowane", H::Print},
+      TCommandControl{P::PrintPage, "GEksportPdf", C::GEksportPdfClick, "Eksport do PDF", "pdf", {}, "Zapisywanie karty do pliku PDF", H::Print},
       TCommandControl{P::PrintPage, "GKopiujAll", C::GKopiujAllClick, "Kopiuj Wszystko", "copy", {}, "Kopiuj tekst do schowka", H::Print},
       TCommandControl{P::PrintPage, "GKopiuj", C::GKopiujClick, "Kopiuj                 ", "copy", {}, "Kopiuj zaznaczony tekst do schowka", H::Print},
       TCommandControl{P::PrintPage, "GPOwieksz", C::GPOwiekszClick, {}, "zoom_in", {}, "Powiększenie", H::Print},

@@ -61,7 +61,7 @@ if [ -n "$messages" ]; then
   exit 1
 fi
 # Each manual page names every option its program's help lists.
-for program in otvedytor otvsheet; do
+for program in ostrogar otvedytor otvsheet; do
   page=$(gzip -dc "$prefix/share/man/man6/$program.6.gz" | sed 's/\\-/-/g')
   for option in $("$prefix/bin/$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     if ! grep -qF -- "$option" <<<"$page"; then

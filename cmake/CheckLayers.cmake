@@ -89,6 +89,11 @@ foreach(source IN LISTS sources)
   string(REGEX REPLACE "/.*" "" root "${folder}")
   if(root IN_LIST leaf_roots)
     set(leaf TRUE)
+    # A leaf this build leaves out (the benchmarks, the fuzz targets) links nothing here, so
+    # whether it may include Qt is not known.
+    if(NOT DEFINED targets_of_${folder})
+      continue()
+    endif()
   else()
     set(leaf FALSE)
     if(NOT DEFINED targets_of_${folder})

@@ -9,14 +9,17 @@ set(CPACK_PACKAGE_VENDOR "Zespół programu Ostrogar")
 set(CPACK_PACKAGE_CONTACT "Opiekun pakietu <opiekun@ostrogar.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "character generator for the Ostrogar: Tarvenia role-playing game")
+# Debian shows the description as it is: lines of at most 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop program that builds a player character by the point-buy rules of the Polish\n\
-pen-and-paper role-playing game Ostrogar: Tarvenia: races, attributes, skills, combat\n\
-maneuvers, spells, prayers and signs, with every derived value following each change.\n\
-It saves characters as .otv files and prints or exports the character sheet. The\n\
-user interface is in Polish.")
+    "A desktop program that builds a player character by the point-buy rules of the\n\
+Polish pen-and-paper role-playing game Ostrogar: Tarvenia: races, attributes,\n\
+skills, combat maneuvers, spells, prayers and signs, with every derived value\n\
+following each change. It saves characters as .otv files and prints or exports\n\
+the character sheet. A line editor for character files and a command-line sheet\n\
+printer come with it. The user interface is in Polish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGames.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "common/user_error.h"
+#include "fuzz/fresh_sheet.h"
 #include "fuzz/fuzz_check.h"
-#include "generator/rules/creation.h"
-#include "generator/rules/standard_rules.h"
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
@@ -16,19 +15,6 @@
 namespace {
 
 using namespace ostrogar;
-
-// A sheet as the main window has it after its creation step, with a few maneuvers to tick.
-class TFreshSheet : public TCharacterSheet {
- public:
-  TFreshSheet() {
-    AttachRules(StandardRules());
-    ComputeCreationState(*this);
-    using L = TManeuverListId;
-    SetManeuverCatalogue(L::LMan_ww, {{"Podcięcie", 3, 2}, {"Chwyt", 1, 1}});
-    SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1}});
-    SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1}});
-  }
-};
 
 std::string Saved(const TCharacterSheet& sheet) {
   std::ostringstream out;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/outside_file.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view kIconFolder = "icons/hicolor/scalable/apps";
 constexpr std::string_view kDefaultApplications = "Default Applications";
 constexpr std::string_view kDefaultSearchPath = "/usr/local/bin:/usr/bin:/bin";
+constexpr std::string_view kDefaultDataFolders = "/usr/local/share/:/usr/share/";
+constexpr std::string_view kDesktopEntryGroup = "Desktop Entry";
 
 // Characters after which an Exec argument must be quoted.
 constexpr std::string_view kReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
@@ -105,6 +108,46 @@ void PassOverFailure(const std::function<void()>& step) {
   }
 }
 
+// The absolute folders of a colon-separated list taken from the environment, or of `fallback`
+// when it is unset or empty. A relative entry would depend on the folder the program was started
+// in, so it is left out.
+std::vector<std::filesystem::path> AbsoluteFolders(const char* variable,
+                                                   std::string_view fallback) {
+  const char* value = std::getenv(variable);
+  std::string_view list = (value && *value) ? value : fallback;
+  std::vector<std::filesystem::path> folders;
+  while (!list.empty()) {
+    const auto colon = list.find(':');
+    std::filesystem::path folder(list.substr(0, colon));
+    list = colon == std::string_view::npos ? "" : list.substr(colon + 1);
+    if (folder.is_absolute()) folders.push_back(std::move(folder));
+  }
+  return folders;
+}
+
+std::string DesktopFileName(std::string_view desktopId) {
+  return std::string(desktopId) + ".desktop";
+}
+
+// Whether the entry's Exec starts `programPath`. Only the form the build installs is understood,
+// a bare program name or an absolute path followed by the arguments; anything else counts as
+// another program, and the caller then registers this one itself, which is always safe.
+bool EntryStartsProgram(const std::filesystem::path& entry, const std::string& programPath) {
+  const auto exec = ReadIniFile(entry).Value(kDesktopEntryGroup, "Exec");
+  if (!exec) return false;
+  const std::string_view command = std::string_view(*exec).substr(0, exec->find(' '));
+  if (command.empty() || command.find_first_of(kReservedInExec) != std::string_view::npos ||
+      command.find('%') != std::string_view::npos) {
+    return false;
+  }
+  const std::filesystem::path started = command.starts_with('/') ? std::filesystem::path(command)
+                                        : command.find('/') == std::string_view::npos
+                                            ? FindProgramInSearchPath(command)
+                                            : std::filesystem::path();
+  std::error_code error;
+  return !started.empty() && std::filesystem::equivalent(started, programPath, error);
+}
+
 }  // namespace
 
 std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
@@ -144,6 +187,8 @@ std::string MimePackageText() {
 std::optional<std::string> DesktopEntryText(std::string_view programPath) {
   const auto program = DesktopExecProgram(programPath);
   if (!program) return std::nullopt;
+  const auto tryExec = EscapedForEntryValue(programPath);
+  if (!tryExec) return std::nullopt;
   const std::string exec = "Exec=" + *program + " %f\n";
   std::ostringstream text;
   text << "[Desktop Entry]\n"
@@ -151,6 +196,7 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
        << "Version=1.4\n"
        << "Name=Ostrogar: Tarvenia - Kadrelin\n"
        << "Icon=" << otv::kGeneratorIconName << "\n"
+       << "TryExec=" << *tryExec << "\n"
        << exec << "MimeType=" << otv::kOtvMimeType << ";\n"
        << "Terminal=false\n"
        // The program's own menu entry, if any, is installed with it; this one only opens files.
@@ -163,16 +209,42 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
   return std::move(text).str();
 }
 
-void SetDefaultApplication(TIniDocument& mimeApps) {
-  mimeApps.SetValue(kDefaultApplications, otv::kOtvMimeType, RegistrationDesktopEntryName() + ";");
+void SetDefaultApplication(TIniDocument& mimeApps, std::string_view desktopFile) {
+  mimeApps.SetValue(kDefaultApplications, otv::kOtvMimeType, std::string(desktopFile) + ";");
+}
+
+std::vector<std::filesystem::path> SystemDataFolders() {
+  return AbsoluteFolders("XDG_DATA_DIRS", kDefaultDataFolders);
 }
 
 void TFreedesktopFileTypes::Register(const std::string& programPath) {
   if (folders_.dataHome.empty() || folders_.configHome.empty()) return;
+  if (InstalledEntryStarts(programPath)) {
+    PassOverFailure([&] { RemoveDesktopEntry(); });
+    PassOverFailure([&] { MakeDefault(DesktopFileName(otv::kGeneratorDesktopId)); });
+    return;
+  }
   PassOverFailure([&] { RegisterMimeType(); });
   PassOverFailure([&] { InstallIcon(); });
   PassOverFailure([&] { InstallDesktopEntry(programPath); });
-  PassOverFailure([&] { MakeDefault(); });
+  PassOverFailure([&] { MakeDefault(RegistrationDesktopEntryName()); });
+}
+
+// The installed type, icon and menu entry come with the program, so they go with it too. The
+// desktop reads the first system folder that has the entry.
+bool TFreedesktopFileTypes::InstalledEntryStarts(const std::string& programPath) const {
+  for (const std::filesystem::path& folder : folders_.dataDirs) {
+    const std::filesystem::path entry =
+        folder / "applications" / DesktopFileName(otv::kGeneratorDesktopId);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(entry, error)) continue;
+    try {
+      return EntryStartsProgram(entry, programPath);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return false;
 }
 
 void TFreedesktopFileTypes::RegisterMimeType() {
@@ -197,12 +269,22 @@ void TFreedesktopFileTypes::InstallDesktopEntry(const std::string& programPath) 
   }
 }
 
+// An entry an earlier start wrote, perhaps for a copy of the program that has since been
+// installed from a package, would outlive the package and name a program that is gone.
+void TFreedesktopFileTypes::RemoveDesktopEntry() {
+  const std::filesystem::path folder = folders_.dataHome / "applications";
+  std::error_code error;
+  if (std::filesystem::remove(folder / RegistrationDesktopEntryName(), error)) {
+    RefreshCache("update-desktop-database", folder);
+  }
+}
+
 // A mimeapps.list that exists but cannot be read is left alone: the user's other choices in it
 // matter more than ours.
-void TFreedesktopFileTypes::MakeDefault() {
+void TFreedesktopFileTypes::MakeDefault(std::string_view desktopFile) {
   const std::filesystem::path path = folders_.configHome / "mimeapps.list";
   TIniDocument mimeApps = ReadIniFile(path);
-  SetDefaultApplication(mimeApps);
+  SetDefaultApplication(mimeApps, desktopFile);
   WriteIfChanged(path, IniText(mimeApps, "\n"));
 }
 
@@ -214,14 +296,7 @@ void TFreedesktopFileTypes::RefreshCache(std::string_view tool,
 }
 
 std::filesystem::path FindProgramInSearchPath(std::string_view name) {
-  const char* variable = std::getenv("PATH");
-  std::string_view searchPath = (variable && *variable) ? variable : kDefaultSearchPath;
-  while (!searchPath.empty()) {
-    const auto colon = searchPath.find(':');
-    const std::filesystem::path folder(searchPath.substr(0, colon));
-    searchPath = colon == std::string_view::npos ? "" : searchPath.substr(colon + 1);
-    // A relative entry would depend on the folder the program was started in.
-    if (!folder.is_absolute()) continue;
+  for (const std::filesystem::path& folder : AbsoluteFolders("PATH", kDefaultSearchPath)) {
     const std::filesystem::path candidate = folder / name;
     std::error_code error;
     if (std::filesystem::is_regular_file(candidate, error) &&

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/otv_file_type.h"
 #include "generator/platform/file_type_registration.h"
@@ -30,18 +31,30 @@ std::string RegistrationDesktopEntryName();
 std::optional<std::string> DesktopExecProgram(std::string_view programPath);
 
 std::string MimePackageText();
+// The entry names the program twice: TryExec, so that the desktop passes the entry over once
+// the program is gone, and Exec.
 std::optional<std::string> DesktopEntryText(std::string_view programPath);
-// Makes the desktop entry the default for character files, keeping every other entry.
-void SetDefaultApplication(TIniDocument& mimeApps);
+// Makes the desktop entry (a file name such as "x.desktop") the default for character files,
+// keeping every other entry.
+void SetDefaultApplication(TIniDocument& mimeApps, std::string_view desktopFile);
+
+// The system's data folders: $XDG_DATA_DIRS, by default /usr/local/share and /usr/share; its
+// relative entries are ignored.
+std::vector<std::filesystem::path> SystemDataFolders();
 
 struct TDesktopFolders {
   std::filesystem::path dataHome;    // $XDG_DATA_HOME
   std::filesystem::path configHome;  // $XDG_CONFIG_HOME
+  // Where an installed copy of the program has its menu entry.
+  std::vector<std::filesystem::path> dataDirs = SystemDataFolders();
 };
 
 // Writes the registration at every start, rewriting only files whose content changed, and asks
-// the desktop's tools to refresh their caches only after a change. Every failure is passed
-// over: the remaining files are still written and the program starts as usual.
+// the desktop's tools to refresh their caches only after a change. A program whose installed
+// menu entry (a package's, or an install into a system prefix) already starts this very file
+// writes no files of its own: it only makes that entry the default, so removing the package
+// leaves nothing that names the removed program. Every failure is passed over: the remaining
+// files are still written and the program starts as usual.
 class TFreedesktopFileTypes final : public IFileTypeRegistration {
  public:
   TFreedesktopFileTypes(TDesktopFolders folders, std::string iconSvg, IProgramStarter& programs)
@@ -50,10 +63,12 @@ class TFreedesktopFileTypes final : public IFileTypeRegistration {
   void Register(const std::string& programPath) override;
 
  private:
+  bool InstalledEntryStarts(const std::string& programPath) const;
   void RegisterMimeType();
   void InstallIcon();
   void InstallDesktopEntry(const std::string& programPath);
-  void MakeDefault();
+  void RemoveDesktopEntry();
+  void MakeDefault(std::string_view desktopFile);
   void RefreshCache(std::string_view tool, const std::filesystem::path& folder);
 
   TDesktopFolders folders_;

@@ -29,6 +29,11 @@ expect share/ostrogar/manewry.dat
 expect "share/applications/$desktop_id.desktop"
 expect "share/metainfo/$desktop_id.metainfo.xml"
 expect "share/mime/packages/$desktop_id.xml"
+expect share/doc/ostrogar/copyright
+expect share/doc/ostrogar/changelog.gz
+for program in ostrogar otvedytor otvsheet; do
+  expect "share/man/man6/$program.6.gz"
+done
 for program in ostrogar otvedytor; do
   expect "share/icons/hicolor/scalable/apps/$program.svg"
   for size in 16 24 32 48 64 128 256; do
@@ -55,4 +60,15 @@ if [ -n "$messages" ]; then
   echo "the installed otvsheet says: $messages"
   exit 1
 fi
+# Each manual page names every option its program's help lists.
+for program in ostrogar otvedytor otvsheet; do
+  page=$(gzip -dc "$prefix/share/man/man6/$program.6.gz" | sed 's/\\-/-/g')
+  for option in $("$prefix/bin/$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    if ! grep -qF -- "$option" <<<"$page"; then
+      echo "the manual page of $program does not name $option"
+      failed=1
+    fi
+  done
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "installed tree is valid"

@@ -43,6 +43,8 @@ TEST(DesktopExecTest, TheFileIsTheOnlyArgumentAndGoesBare) {
   const auto entry = DesktopEntryText("/home/jan/Moje gry/ostrogar");
   ASSERT_TRUE(entry);
   EXPECT_THAT(*entry, HasSubstr("\nExec=\"/home/jan/Moje gry/ostrogar\" %f\n"));
+  // Once the program is gone, the desktop passes the entry over.
+  EXPECT_THAT(*entry, HasSubstr("\nTryExec=/home/jan/Moje gry/ostrogar\n"));
   EXPECT_THAT(*entry, HasSubstr("\nMimeType=application/x-otvkl;\n"));
   EXPECT_THAT(*entry, HasSubstr("\nName=Otwórz postać\n"));
   EXPECT_THAT(MimePackageText(), HasSubstr("<comment>Postać O:TV Kadrelin</comment>"));
@@ -56,17 +58,25 @@ class FileTypeRegistrationTest : public ::testing::Test {
     savedPath = path ? path : "";
     // Stand-ins for the desktop's cache tools; a relative folder of the search path is skipped.
     std::filesystem::create_directories(home.Root() / "bin");
-    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
-      otv::WriteFileAtomically(home.Root() / "bin" / tool, "#!/bin/sh\n");
-      std::filesystem::permissions(home.Root() / "bin" / tool, std::filesystem::perms::owner_all);
-    }
+    for (const char* tool : {"update-mime-database", "update-desktop-database"})
+      MakeProgram(home.Root() / "bin" / tool);
     TTemporaryHome::Set("PATH", "bin:" + (home.Root() / "bin").string());
   }
   ~FileTypeRegistrationTest() override { setenv("PATH", savedPath.c_str(), 1); }
 
+  static void MakeProgram(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    otv::WriteFileAtomically(path, "#!/bin/sh\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
   void Register(const std::string& program) {
-    TFreedesktopFileTypes(TDesktopFolders{home.Data(), home.Config()}, "<svg/>", programs)
+    TFreedesktopFileTypes(TDesktopFolders{home.Data(), home.Config(), {SystemData()}}, "<svg/>",
+                          programs)
         .Register(program);
+  }
+  std::filesystem::path SystemData() const { return home.Root() / "usr/share"; }
+  std::filesystem::path UserEntry() const {
+    return home.Data() / "applications/org.example.ostrogar.otvkl.desktop";
   }
   std::string Refresh(const char* tool, const char* folder) const {
     const std::string bin = (home.Root() / "bin").string();
@@ -88,9 +98,7 @@ TEST_F(FileTypeRegistrationTest, WritesTheFilesAndRefreshesTheCachesOnlyAfterACh
             MimePackageText());
   EXPECT_EQ(TTemporaryHome::Contents(home.Data() / "icons/hicolor/scalable/apps/ostrogar.svg"),
             "<svg/>");
-  EXPECT_EQ(
-      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
-      DesktopEntryText("/opt/ostrogar/bin/ostrogar"));
+  EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), DesktopEntryText("/opt/ostrogar/bin/ostrogar"));
   EXPECT_EQ(TTemporaryHome::Contents(home.Config() / "mimeapps.list"),
             "[Default Applications]\napplication/x-otvkl=org.example.ostrogar.otvkl.desktop;\n");
 
@@ -103,9 +111,51 @@ TEST_F(FileTypeRegistrationTest, WritesTheFilesAndRefreshesTheCachesOnlyAfterACh
   // A moved program repairs its entry.
   Register("/usr/games/ostrogar");
   EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-desktop-database", "applications")));
-  EXPECT_EQ(
-      TTemporaryHome::Contents(home.Data() / "applications/org.example.ostrogar.otvkl.desktop"),
-      DesktopEntryText("/usr/games/ostrogar"));
+  EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), DesktopEntryText("/usr/games/ostrogar"));
+}
+
+// An installed copy has the type, the icon and a menu entry from its package, which go when it
+// is removed; files of the user's own would outlive it.
+TEST_F(FileTypeRegistrationTest, AnInstalledEntryThatStartsThisProgramIsMadeTheDefault) {
+  const std::filesystem::path program = home.Root() / "bin/ostrogar";
+  MakeProgram(program);
+  MakeProgram(home.Root() / "elsewhere/ostrogar");
+  const struct {
+    std::string exec;
+    bool installed;  // the entry starts `program`
+  } cases[] = {
+      {"ostrogar %f", true},  // found through $PATH, as the package installs it
+      {program.string() + " %f", true},
+      {(home.Root() / "bin/../bin/ostrogar").string(), true},
+      {(home.Root() / "elsewhere/ostrogar").string() + " %f", false},
+      {"\"" + program.string() + "\" %f", false},  // a form the package never writes
+      {"otvedytor %f", false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(home.Data());
+    std::filesystem::remove_all(home.Config());
+    // An entry of an earlier start, before the program was installed.
+    std::filesystem::create_directories(UserEntry().parent_path());
+    otv::WriteFileAtomically(UserEntry(), *DesktopEntryText("/home/jan/ostrogar/ostrogar"));
+    std::filesystem::create_directories(SystemData() / "applications");
+    otv::WriteFileAtomically(SystemData() / "applications/org.example.ostrogar.desktop",
+                             "[Desktop Entry]\nType=Application\nExec=" + c.exec + "\n");
+    log.Clear();
+
+    Register(program.string());
+    const std::string chosen = TTemporaryHome::Contents(home.Config() / "mimeapps.list");
+    if (c.installed) {
+      EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), "<missing>") << c.exec;
+      EXPECT_FALSE(std::filesystem::exists(home.Data() / "mime")) << c.exec;
+      EXPECT_THAT(chosen, HasSubstr("application/x-otvkl=org.example.ostrogar.desktop;")) << c.exec;
+      EXPECT_THAT(log.Entries(), ElementsAre(Refresh("update-desktop-database", "applications")));
+    } else {
+      EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), DesktopEntryText(program.string()))
+          << c.exec;
+      EXPECT_THAT(chosen, HasSubstr("application/x-otvkl=org.example.ostrogar.otvkl.desktop;"))
+          << c.exec;
+    }
+  }
 }
 
 TEST_F(FileTypeRegistrationTest, KeepsTheUsersOtherChoices) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/app/proposed_file_name.h"
 #include "generator/sheet/html_writer.h"
 #include "generator/sheet/rtf_writer.h"
 #include "generator/sheet/sheet_renderer.h"
@@ -35,8 +36,13 @@ void TPrintCommands::Render() {
   box_->Show(StyledSheet(RenderSheet(app_.sheet, Layout(), stamp)));
 }
 
+// Printed to a file, the sheet goes by the character's name and race, beside the last export.
 void TPrintCommands::GDrukujClick() {
-  if (box_) app_.services.printer.Print(box_->Content(), kPrintTitle);
+  if (!box_) return;
+  const std::string file = ProposedFileName(app_.sheet.Text(TTextField::Eimie),
+                                            app_.sheet.Text(TTextField::ERasa), ".pdf");
+  app_.services.printer.Print(
+      TPrintDocument{kPrintTitle, {}, box_->Content(), exports_.LastFolder() / file});
 }
 
 // The collected-characters file only ever grows: an append that fails is cut back, so the file

@@ -19,14 +19,28 @@ void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator) {
     if (!control.command) continue;
     if (!control.icon.empty()) action->setIcon(Icon(FromUtf8(control.icon)));
     action->setShortcuts(QKeySequence::listFromString(FromUtf8(control.shortcut)));
+    // A disabled item says why in its hint.
+    const TCommandState state = generator.State(*control.command);
+    action->setEnabled(state.enabled);
+    if (!state.hint.empty()) {
+      action->setToolTip(FromUtf8(state.hint));
+      action->setStatusTip(FromUtf8(state.hint));
+      menu->setToolTipsVisible(true);
+    }
     QObject::connect(action, &QAction::triggered, menu,
                      [&generator, command = *control.command] { generator.Run(command); });
   }
 }
 
+// A disabled button shows why instead of its own hint; a picture without a caption is named by
+// its hint for a screen reader.
 void WireCommand(QAbstractButton* button, const TCommandControl& control, TGenerator& generator) {
   button->setObjectName(FromUtf8(control.objectName));
   if (!control.hint.empty()) button->setToolTip(FromUtf8(control.hint));
+  if (control.caption.empty()) button->setAccessibleName(FromUtf8(control.hint));
+  const TCommandState state = generator.State(*control.command);
+  button->setEnabled(state.enabled);
+  if (!state.hint.empty()) button->setToolTip(FromUtf8(state.hint));
   SetHelpContext(button, HelpContext(control.help));
   QObject::connect(button, &QAbstractButton::clicked, button,
                    [&generator, command = *control.command] { generator.Run(command); });

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
@@ -37,6 +38,8 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   setWindowIcon(Icon(QStringLiteral("ostrogar")));
   SetHelpContext(this, kWindowHelpContext);
   BuildWindow();
+  // After the race dialog of the start, the keyboard begins at the character's name.
+  if (auto* name = findChild<QWidget*>(QStringLiteral("Eimie"))) name->setFocus();
   view_.ShowAll();
   generator_.Sheet().SetObserver(this);
   generator_.FormCreate();
@@ -71,9 +74,9 @@ void Tostrog1::BuildWindow() {
 
 QTabWidget* Tostrog1::BuildLeftPages() {
   const TPageEntry pages[] = {
-      {&BuildSkillsPage, "Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności 2"},
-      {&BuildInfoPage, "Info"},           {&BuildManeuversPage, "Manewry"},
-      {&BuildMagicPage, "Magia"},         {&BuildPrintPage, "Drukowanie"},
+      {&BuildSkillsPage, "&Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności &2"},
+      {&BuildInfoPage, "I&nfo"},           {&BuildManeuversPage, "&Manewry"},
+      {&BuildMagicPage, "Ma&gia"},         {&BuildPrintPage, "&Drukowanie"},
   };
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControl1"));
@@ -91,7 +94,7 @@ QTabWidget* Tostrog1::BuildRightPages() {
   auto* pages = new QTabWidget;
   pages->setObjectName(QStringLiteral("PageControl2"));
   SetHelpContext(pages, kSummaryHelpContext);
-  pages->addTab(BuildSummaryPage(context_), QStringLiteral("Główne"));
+  pages->addTab(BuildSummaryPage(context_), QStringLiteral("Głó&wne"));
   return pages;
 }
 
@@ -136,10 +139,20 @@ void Tostrog1::FitMaximizedToScreen() {
   setGeometry(display->availableGeometry());
 }
 
+// The design size, or what the controls need, within the screen with room for the frame: on a
+// low screen the pages scroll.
 void Tostrog1::ShowNormal() {
   maximized_ = false;
   showNormal();
-  resize(kDesignSize.expandedTo(minimumSizeHint()));
+  QSize size = kDesignSize.expandedTo(minimumSizeHint());
+  if (const QScreen* display = screen()) {
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room =
+        display->availableGeometry().size() - frame.expandedTo(QSize(2 * 4, titleBar + 2 * 4));
+    size = size.boundedTo(room.expandedTo(minimumSizeHint()));
+  }
+  resize(size);
 }
 
 void Tostrog1::SetPanelVisible(bool visible) {

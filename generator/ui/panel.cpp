@@ -42,6 +42,7 @@ QPushButton* MakeBanner(const TPageContext& context) {
   banner->setFocusPolicy(Qt::NoFocus);
   WireCommand(banner, ControlOf(TControlPlace::Panel, TCommand::BitBtn5Click), context.generator);
   banner->setToolTip(FromUtf8(kGameSite));
+  banner->setAccessibleName(FromUtf8(kGameSiteCaption));
   return banner;
 }
 

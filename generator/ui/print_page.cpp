@@ -54,10 +54,10 @@ QGridLayout* SizeColumn(const TPageContext& context) {
 }
 
 QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
-  auto* description = new QRadioButton(QStringLiteral("&Opis BNa"));
+  auto* description = new QRadioButton(QStringLiteral("Opis &BNa"));
   description->setObjectName(QStringLiteral("RBPod"));
   description->setChecked(true);
-  auto* card = new QRadioButton(QStringLiteral("&Karta Postaci"));
+  auto* card = new QRadioButton(QStringLiteral("K&arta Postaci"));
   card->setObjectName(QStringLiteral("RBKar"));
   auto* group = new QButtonGroup(page);
   group->addButton(description);

@@ -10,6 +10,7 @@ namespace ostrogar {
 
 TSheetBox::TSheetBox(QWidget* parent) : QTextEdit(parent) {
   setObjectName(QStringLiteral("MPod"));
+  setAccessibleName(QStringLiteral("Karta postaci do wydruku"));
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptRichText(true);

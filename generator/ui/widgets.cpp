@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "generator/ui/field_names.h"
 #include "generator/app/help_topics.h"
+#include "generator/ui/field_names.h"
 #include "generator/ui/picture_engine.h"
 
 namespace ostrogar {
@@ -19,6 +20,16 @@ namespace {
 const QColor kNegativeColour(200, 0, 0);
 const QColor kNegativeBackground(255, 200, 200);
 constexpr char kOverspentProperty[] = "overspent";
+
+// A box of a digit or two stands in rows as dense as their labels: it needs no more height than
+// its text and its frame, without the margins of an edit that is typed into.
+class TNumberBox final : public QLineEdit {
+ public:
+  QSize minimumSizeHint() const override {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return {QLineEdit::minimumSizeHint().width(), fontMetrics().height() + 2 * frame};
+  }
+};
 
 // Labels draw their text in the window-text role, edits and lists in the text role.
 QPalette::ColorRole TextRoleOf(const QWidget* widget) {
@@ -55,7 +66,7 @@ QFrame* MakeRule() {
 }
 
 QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
-  auto* box = new QLineEdit;
+  auto* box = new TNumberBox;
   box->setObjectName(objectName);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);
@@ -104,6 +115,19 @@ QWidget* MakePage(TPage page, const QString& hint) {
   widget->setToolTip(hint);
   SetHelpContext(widget, HelpContext(page));
   return widget;
+}
+
+QWidget* ScrollWhenShort(QWidget* page) {
+  auto* content = new QWidget;
+  content->setLayout(page->layout());  // takes the layout over, with the controls in it
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  return page;
 }
 
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {

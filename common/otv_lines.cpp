@@ -63,8 +63,10 @@ constexpr bool CarriedOnce(TValue D::*array) {
   constexpr int size = static_cast<int>(std::tuple_size_v<TValue>);
   std::array<int, size> carried{};
   for (const TFilePart& part : kFileParts) {
-    const auto* member = std::get_if<TValue D::*>(&part.field);
-    if (!member || *member != array) continue;
+    // holds_alternative and get, not get_if: a sanitizing build cannot compare the address of
+    // a constant table's member with null while evaluating a constant.
+    if (!std::holds_alternative<TValue D::*>(part.field)) continue;
+    if (std::get<TValue D::*>(part.field) != array) continue;
     const int first = part.firstTrait - (kTraitCount - size + 1);
     if (first < 0 || first + part.lines > size) return false;
     for (int i = 0; i < part.lines; ++i)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "desktop/program_start.h"
 #include "desktop/qt_translation.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
@@ -34,27 +35,12 @@
 
 namespace {
 
-// The first argument as the bytes it is, taken before Qt removes the options it knows: a file
-// named "-reverse" is a file, and a name that is not valid UTF-8 still opens.
-std::filesystem::path CharacterFileArgument(int argc, char* argv[]) {
-  if (argc < 2 || argv[1] == nullptr) return {};
-  return std::filesystem::path(std::string(argv[1]));
-}
-
 // The running program's file, as bytes; the catalogue is looked for beside it.
 std::filesystem::path ProgramPath() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error && !path.empty()) return path;
   return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-}
-
-// Qt sees the other arguments only: a file named like one of its options stays a file.
-std::vector<char*> ArgumentsForQt(int argc, char* argv[]) {
-  std::vector<char*> arguments(argv, argv + argc);
-  if (arguments.size() > 1) arguments.erase(arguments.begin() + 1);
-  arguments.push_back(nullptr);
-  return arguments;
 }
 
 // The program's icon as the desktop gets it for character files.
@@ -68,9 +54,19 @@ std::string ProgramIconSvg() {
 
 int main(int argc, char* argv[]) {
   using namespace ostrogar;
+  // The file is taken as the bytes it is, before Qt removes the options it knows: a file named
+  // "-reverse" is a file, and a name that is not valid UTF-8 still opens.
+  const otv::TCommandLine commandLine = otv::ReadProgramArguments(argc, argv);
+  const auto answered = otv::AnswerWithoutWindow(
+      commandLine,
+      otv::UsageText("ostrogar",
+                     "Generator postaci do gry Ostrogar: Tarvenia; wczytuje PLIK.otv, "
+                     "jeśli go podano."),
+      otv::VersionText("ostrogar"));
+  if (answered) return *answered;
   TStartupArguments arguments;
-  arguments.characterFile = CharacterFileArgument(argc, argv);
-  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv);
+  arguments.characterFile = commandLine.file;
+  std::vector<char*> qtArguments = otv::ArgumentsForQt(argc, argv, commandLine.used);
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
   QApplication application(qtArgumentCount, qtArguments.data());
   otv::LoadQtTranslation(application);
@@ -99,8 +95,8 @@ int main(int argc, char* argv[]) {
   TQtPrinter printer;
   TQtClipboard clipboard;
   TQtScheduler scheduler;
-  const TServices services{messages, dialogs, settings, fileTypes, programs,  urls,     clock,
-                           screen,   random,  help,     files,     printer,   clipboard, scheduler};
+  const TServices services{messages, dialogs, settings, fileTypes, programs, urls,      clock,
+                           screen,   random,  help,     files,     printer,  clipboard, scheduler};
 
   // The windows are made in this order; the main window's creation step runs first.
   Tostrog1 window(services, std::move(arguments));

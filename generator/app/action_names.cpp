@@ -73,6 +73,7 @@ std::string CheckActionName(TCheckField field) {
     case TCheckField::ZC:
       return "Zliczaj czary";
     case TCheckField::RBKar:
+    case TCheckField::RBGraf:
       return "Układ wydruku";
   }
   return "Pole wyboru";

@@ -34,6 +34,8 @@ enum class TCommand : std::uint8_t {
   GzapszrtfClick,
   GzapiszClick,
   GDrukujClick,
+  GPodgladClick,     // the print preview
+  GEksportPdfClick,  // the PDF export
   GKopiujAllClick,
   GKopiujClick,
   GPOwiekszClick,
@@ -80,6 +82,9 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::MenuPlik, "WczytajPosta1", C::BLoadClick, "Wczytaj P&ostać...", "open", "Ctrl+O", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać", "save", "Ctrl+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPostacJako1", C::ZapiszJakoClick, "Zapisz Postać &jako...", "save", "Ctrl+Shift+S", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "N5", std::nullopt},
+      TCommandControl{P::MenuPlik, "PodgladWydruku1", C::GPodgladClick, "&Podgląd wydruku...", "preview", {}, {}, H::Menu},
+      TCommandControl{P::MenuPlik, "EksportPdf1", C::GEksportPdfClick, "&Eksport do PDF...", "pdf", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N3", std::nullopt},
       TCommandControl{P::MenuPlik, "Ustawienia1", C::Ustawienia1Click, "&Ustawienia...", "settings", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "Aktualizuj1", C::BitBtn6Click1, "&Aktualizuj", "update", {}, {}, H::Menu},
@@ -95,8 +100,8 @@ inline constexpr std::array kCommandControls = [] {
 
       TCommandControl{P::Panel, "BitBtn1", C::BitBtn1Click, "Ustaw &rasę / Resetuj Postać", "new_character", {}, "Ustalenie rasy postaci/Resetowanie programu", H::Panel},
       TCommandControl{P::Panel, "BitBtn4", C::BoprogClick, "&O programie...", "about", {}, {}, H::Panel},
-      TCommandControl{P::Panel, "BitBtn6", C::BitBtn6Click1, "Ak&tualizacja", "update", {}, {}, H::Panel},
-      TCommandControl{P::Panel, "BLosujCechy", C::BLosujCechyClick, "&Losuj cechy", "dice", {}, "Losowanie wartości cech postaci", H::Panel},
+      TCommandControl{P::Panel, "BitBtn6", C::BitBtn6Click1, "&Aktualizacja", "update", {}, {}, H::Panel},
+      TCommandControl{P::Panel, "BLosujCechy", C::BLosujCechyClick, "Losuj cec&hy", "dice", {}, "Losowanie wartości cech postaci", H::Panel},
       TCommandControl{P::Panel, "BitBtn2", C::BSaveClick, "Zapi&sz", "save", {}, "Zapis postaci do pliku OTV", H::Panel},
       TCommandControl{P::Panel, "BitBtn3", C::BLoadClick, "Wcz&ytaj", "open", {}, "Odczyt postaci z pliku OTV", H::Panel},
       TCommandControl{P::Panel, "BitBtn5", C::BitBtn5Click, {}, {}, {}, {}, H::Panel},
@@ -104,6 +109,8 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::PrintPage, "Gzapszrtf", C::GzapszrtfClick, "Zapisz jako RT&F    ", "save", {}, "Zapisywanie do pliku RTF", H::Print},
       TCommandControl{P::PrintPage, "Gzapisz", C::GzapiszClick, "Dodaj do pliku T&XT", "add_text", {}, "Dodanie wydruku do pliku tekstowego", H::Print},
       TCommandControl{P::PrintPage, "GDrukuj", C::GDrukujClick, "Dru&kuj", "print", {}, "Wydruk na drukarce", H::Print},
+      TCommandControl{P::PrintPage, "GPodglad", C::GPodgladClick, "Podg&ląd wydruku", "preview", {}, "Strony tak, jak zostaną wydrukowane", H::Print},
+      TCommandControl{P::PrintPage, "GEksportPdf", C::GEksportPdfClick, "Ekspor&t do PDF", "pdf", {}, "Zapisywanie karty do pliku PDF", H::Print},
       TCommandControl{P::PrintPage, "GKopiujAll", C::GKopiujAllClick, "Kopiuj Ws&zystko", "copy", {}, "Kopiuj tekst do schowka", H::Print},
       TCommandControl{P::PrintPage, "GKopiuj", C::GKopiujClick, "Kopiu&j                 ", "copy", {}, "Kopiuj zaznaczony tekst do schowka", H::Print},
       TCommandControl{P::PrintPage, "GPOwieksz", C::GPOwiekszClick, {}, "zoom_in", {}, "Powiększenie", H::Print},

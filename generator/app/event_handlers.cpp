@@ -141,7 +141,7 @@ std::optional<TRecording> RecordingOf(const TComponents&, const TChoosePrintLayo
   return std::nullopt;
 }
 void Perform(TComponents& parts, const TChoosePrintLayout& event) {
-  parts.print.PrintLayoutClick(event.card);
+  parts.print.PrintLayoutClick(event.layout);
 }
 
 std::optional<TRecording> RecordingOf(const TComponents&, const TDropFile&) {

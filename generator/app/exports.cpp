@@ -20,11 +20,15 @@ std::string CharacterFileBytes(const TExportSource& source) {
 }
 
 std::string SheetTextFileBytes(const TExportSource& source) {
-  return SheetTextBytes(PlainSheet(source.sheetBox));
+  return SheetTextBytes(PlainSheet(source.output.text));
 }
 
 std::string SheetRtfBytes(const TExportSource& source) {
-  return RtfDocument(source.sheetBox);
+  return RtfDocument(source.output.text);
+}
+
+std::string PdfBytes(const TExportSource& source) {
+  return source.printer.Pdf(source.output.document);
 }
 
 // clang-format off
@@ -36,9 +40,10 @@ constexpr std::array kExports = {
     TExportRow{TExport::Character, "Pliki programu (*.otv)", "*.OTV", "otv", TSettingKey::zapotv, TExportMode::Replace, &CharacterFileBytes},
     TExportRow{TExport::SheetText, "Pliki tekstowe (*.txt)", "*.TXT", "txt", TSettingKey::zaptxt, TExportMode::Append, &SheetTextFileBytes},
     TExportRow{TExport::SheetRtf, "Tekst formatowany (*.rtf)", "*.rtf", "rtf", TSettingKey::zaprtf, TExportMode::Replace, &SheetRtfBytes},
+    TExportRow{TExport::Pdf, "Dokument PDF (*.pdf)", "*.pdf", "pdf", TSettingKey::zappdf, TExportMode::Replace, &PdfBytes},
 };
 // clang-format on
-static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::SheetRtf) + 1));
+static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
 
 void Write(const TExportRow& row, const std::filesystem::path& file, std::string_view bytes) {
   if (row.mode == TExportMode::Append) {
@@ -54,9 +59,9 @@ const TExportRow& ExportRow(TExport id) {
   return kExports[IndexOf(id)];
 }
 
-std::optional<std::filesystem::path> TExports::Run(TExport id, const TStyledText& sheetBox) {
+std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutput& output) {
   const TExportRow& row = ExportRow(id);
-  const TExportSource source{app_.sheet, sheetBox};
+  const TExportSource source{app_.sheet, output, app_.services.printer};
   // A file that could not be written back is refused before the dialog opens.
   std::string bytes = row.bytes(source);
   TFileDialogRequest request;
@@ -85,15 +90,16 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TStyledText
 // Before any export of this run, the folders remembered from the last run, the sheet's first.
 std::filesystem::path TExports::LastFolder() const {
   if (!lastFolder_.empty()) return lastFolder_;
-  for (const TSettingKey key : {TSettingKey::zaprtf, TSettingKey::zaptxt, TSettingKey::zapotv}) {
+  for (const TSettingKey key :
+       {TSettingKey::zappdf, TSettingKey::zaprtf, TSettingKey::zaptxt, TSettingKey::zapotv}) {
     if (!folders_.Of(key).empty()) return folders_.Of(key);
   }
   return {};
 }
 
-void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TStyledText& sheetBox) {
+void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TSheetOutput& output) {
   const TExportRow& row = ExportRow(id);
-  Write(row, file, row.bytes({app_.sheet, sheetBox}));
+  Write(row, file, row.bytes({app_.sheet, output, app_.services.printer}));
 }
 
 }  // namespace ostrogar

@@ -28,7 +28,7 @@ void TGenerator::ShowDocument() {
 TCommandState TGenerator::State(TCommand command) const {
   if (command == TCommand::BitBtn6Click1 && !parts_.updater.Present())
     return {false, kUpdatesByPackageManager};
-  return {};
+  return parts_.print.State(command);
 }
 
 void TGenerator::Run(TCommand command) {

@@ -22,7 +22,7 @@ class TGenerator {
   const TRaceDialogState& RaceDialogState() const { return parts_.shell.RaceDialogState(); }
   const TSettingsDialogState& SettingsDialogState() const { return parts_.settings.DialogState(); }
   const TDialogFolders& DialogFolders() const { return parts_.settings.Folders(); }
-  bool PrintCardLayout() const { return parts_.print.CardLayout(); }
+  TPrintLayout PrintLayout() const { return parts_.print.Layout(); }
   int RememberedUpdateDay() const { return parts_.updater.RememberedDay(); }
   THistory& History() { return app_.history; }
   const TDocument& Document() const { return app_.document; }

@@ -1,10 +1,12 @@
 #include "generator/app/print_commands.h"
 
 #include <algorithm>
+#include <array>
 
 #include "generator/app/proposed_file_name.h"
 #include "generator/sheet/html_writer.h"
 #include "generator/sheet/rtf_writer.h"
+#include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
 
 namespace ostrogar {
@@ -20,8 +22,29 @@ TClipboardContent ClipboardContent(const TStyledText& text) {
 
 }  // namespace
 
-void TPrintCommands::PrintLayoutClick(bool cardLayout) {
-  app_.sheet.SetChecked(TCheckField::RBKar, cardLayout);
+TPrintLayout TPrintCommands::Layout() const {
+  if (app_.sheet.IsChecked(TCheckField::RBGraf)) return TPrintLayout::Designed;
+  return app_.sheet.IsChecked(TCheckField::RBKar) ? TPrintLayout::Card : TPrintLayout::Description;
+}
+
+// The tools that act on the text of the box.
+constexpr std::array kTextTools = {TCommand::GKopiujAllClick,      TCommand::GKopiujClick,
+                                   TCommand::GPOwiekszClick,       TCommand::GZmniejszClick,
+                                   TCommand::GCzcionkaNormalClick, TCommand::GBoldClick};
+constexpr char kTextToolsOff[] = "Dostępne tylko przy tekstowym stylu wydruku";
+
+TCommandState TPrintCommands::State(TCommand command) const {
+  if (!ShowsText() && std::ranges::find(kTextTools, command) != kTextTools.end())
+    return {false, kTextToolsOff};
+  return {};
+}
+
+// The one chosen is ticked last, so the window shows it whichever was ticked before.
+void TPrintCommands::PrintLayoutClick(TPrintLayout layout) {
+  app_.sheet.SetChecked(TCheckField::RBKar, false);
+  app_.sheet.SetChecked(TCheckField::RBGraf, false);
+  if (layout == TPrintLayout::Card) app_.sheet.SetChecked(TCheckField::RBKar, true);
+  if (layout == TPrintLayout::Designed) app_.sheet.SetChecked(TCheckField::RBGraf, true);
   Render();
 }
 
@@ -31,47 +54,75 @@ void TPrintCommands::TabDrukowanieShow() {
 
 void TPrintCommands::Render() {
   if (!box_) return;
+  if (!ShowsText()) {
+    box_->ShowPages(Document());
+    return;
+  }
   const IClock& clock = app_.services.clock;
   const TSheetStamp stamp{clock.SheetDate(), clock.SheetTime()};
-  box_->Show(StyledSheet(RenderSheet(app_.sheet, Layout(), stamp)));
+  const TSheetLayout text =
+      Layout() == TPrintLayout::Card ? TSheetLayout::Card : TSheetLayout::Description;
+  box_->Show(StyledSheet(RenderSheet(app_.sheet, text, stamp)));
+}
+
+TStyledText TPrintCommands::SheetText() const {
+  if (ShowsText()) return box_->Content();
+  const IClock& clock = app_.services.clock;
+  return StyledSheet(
+      RenderSheet(app_.sheet, TSheetLayout::Card, {clock.SheetDate(), clock.SheetTime()}));
 }
 
 // Printed to a file, the sheet goes by the character's name and race, beside the last export.
-void TPrintCommands::GDrukujClick() {
+TPrintDocument TPrintCommands::Document() const {
+  TPrintDocument document;
+  document.characterName = app_.sheet.Text(TTextField::Eimie);
+  document.proposedFile =
+      exports_.LastFolder() /
+      ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
+  if (ShowsText()) {
+    document.content = box_->Content();
+  } else {
+    document.content = DescribeSheet(app_.sheet);
+  }
+  return document;
+}
+
+void TPrintCommands::Export(TExport id) {
   if (!box_) return;
-  const std::string file = ProposedFileName(app_.sheet.Text(TTextField::Eimie),
-                                            app_.sheet.Text(TTextField::ERasa), ".pdf");
-  app_.services.printer.Print(
-      TPrintDocument{kPrintTitle, {}, box_->Content(), exports_.LastFolder() / file});
+  exports_.Run(id, {SheetText(), Document()});
+}
+
+void TPrintCommands::GDrukujClick() {
+  if (box_) app_.services.printer.Print(Document());
+}
+
+void TPrintCommands::GPodgladClick() {
+  if (box_) app_.services.printer.Preview(Document());
 }
 
 // The collected-characters file only ever grows: an append that fails is cut back, so the file
 // never ends in half a sheet, and only a complete append is confirmed.
 void TPrintCommands::GzapiszClick() {
-  if (box_ && exports_.Run(TExport::SheetText, box_->Content())) {
+  if (box_ && exports_.Run(TExport::SheetText, {SheetText(), {}})) {
     app_.services.messages.ShowInformation(kAppended);
   }
 }
 
-void TPrintCommands::GzapszrtfClick() {
-  if (box_) exports_.Run(TExport::SheetRtf, box_->Content());
-}
-
 void TPrintCommands::GKopiujAllClick() {
-  if (!box_) return;
+  if (!box_ || !ShowsText()) return;
   box_->SelectAll();
   app_.services.clipboard.Put(ClipboardContent(box_->Content()));
 }
 
 void TPrintCommands::GKopiujClick() {
-  if (box_ && box_->HasSelection())
+  if (box_ && ShowsText() && box_->HasSelection())
     app_.services.clipboard.Put(ClipboardContent(box_->Selection()));
 }
 
 // The whole text takes the size of its start, one point more or less: the title loses its
 // extra points.
 void TPrintCommands::ResizeAll(int delta) {
-  if (!box_) return;
+  if (!box_ || !ShowsText()) return;
   box_->SelectAll();
   const int size = box_->SelectionPointSize() + delta;
   box_->SetSelectionPointSize(std::clamp(size, kSmallestPointSize, kLargestPointSize));
@@ -86,14 +137,14 @@ void TPrintCommands::GZmniejszClick() {
 }
 
 void TPrintCommands::GCzcionkaNormalClick() {
-  if (!box_) return;
+  if (!box_ || !ShowsText()) return;
   box_->SelectAll();
   box_->SetSelectionPointSize(kNormalPointSize);
   Render();
 }
 
 void TPrintCommands::GBoldClick() {
-  if (box_ && box_->HasSelection()) box_->SetSelectionBold(!box_->SelectionBold());
+  if (box_ && ShowsText() && box_->HasSelection()) box_->SetSelectionBold(!box_->SelectionBold());
 }
 
 }  // namespace ostrogar

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 #include "generator/app/app_context.h"
+#include "generator/app/commands.h"
 #include "generator/app/exports.h"
+#include "generator/platform/print_document.h"
 #include "generator/platform/sheet_box.h"
 #include "generator/sheet/sheet_lines.h"
 
 namespace ostrogar {
 
+// The layouts of the print page: the two text layouts (`RBPod`, `RBKar`) and the designed sheet
+// (`RBGraf`).
+enum class TPrintLayout : std::uint8_t { Description, Card, Designed };
+
 // The page "Drukowanie": the sheet in its box, the layout choice, and the commands that print,
-// append, save and copy the sheet as the box holds it, or change its look in the box.
+// preview, export, append, save and copy the sheet as the box holds it, or change its look in
+// the box.
 class TPrintCommands {
  public:
   TPrintCommands(TAppContext& app, TExports& exports) : app_(app), exports_(exports) {}
@@ -17,18 +26,23 @@ class TPrintCommands {
   // nothing.
   void AttachSheetBox(ISheetBox* box) { box_ = box; }
 
-  bool CardLayout() const { return app_.sheet.IsChecked(TCheckField::RBKar); }
-  TSheetLayout Layout() const {
-    return CardLayout() ? TSheetLayout::Card : TSheetLayout::Description;
-  }
-  void PrintLayoutClick(bool cardLayout);  // RBKar (true) or RBPod chosen
+  TPrintLayout Layout() const;
+  void PrintLayoutClick(TPrintLayout layout);
+  // The tools of the box (copy, size, bold) act on a text layout only.
+  bool ShowsText() const { return Layout() != TPrintLayout::Designed; }
+  // Whether the command can be used in the chosen layout: a tool of the box is off while the
+  // box shows the designed sheet, and says why.
+  TCommandState State(TCommand command) const;
 
   // Writes the sheet anew into the box: the page was shown or the layout chosen.
   void TabDrukowanieShow();
 
   void GDrukujClick();
+  void GPodgladClick();  // "Podgląd wydruku"
+  // Asks for a file and writes the export of the sheet in the chosen layout into it: the rich
+  // text and PDF commands.
+  void Export(TExport id);
   void GzapiszClick();
-  void GzapszrtfClick();
   void GKopiujAllClick();
   void GKopiujClick();
   void GPOwiekszClick();
@@ -39,6 +53,10 @@ class TPrintCommands {
  private:
   void Render();
   void ResizeAll(int delta);
+  // The sheet as text: the box's formatting for a text layout, else the card layout.
+  TStyledText SheetText() const;
+  // What goes on paper in the chosen layout.
+  TPrintDocument Document() const;
 
   TAppContext& app_;
   TExports& exports_;

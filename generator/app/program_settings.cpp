@@ -16,7 +16,9 @@ void TProgramSettings::RestoreFoldersAndLayout() {
   for (const TSettingKeyInfo& info : kSettingKeys) {
     if (info.dialogFolder) folders_.Set(info.key, ReadSetting(settings, info.key));
   }
-  app_.sheet.SetChecked(TCheckField::RBKar, ReadOption(settings, TSettingKey::karta));
+  const bool designed = ReadOption(settings, TSettingKey::graficzna);
+  app_.sheet.SetChecked(TCheckField::RBKar, !designed && ReadOption(settings, TSettingKey::karta));
+  app_.sheet.SetChecked(TCheckField::RBGraf, designed);
 }
 
 // The place, the folders, the day and the layout are written whatever the options say: the
@@ -31,6 +33,8 @@ void TProgramSettings::Store(int updateDay, const TRecentFiles& recent) {
   }
   WriteSetting(settings, TSettingKey::dzien, IntToStr(updateDay));
   WriteSetting(settings, TSettingKey::karta, OptionText(app_.sheet.IsChecked(TCheckField::RBKar)));
+  WriteSetting(settings, TSettingKey::graficzna,
+               OptionText(app_.sheet.IsChecked(TCheckField::RBGraf)));
   WriteSetting(settings, TSettingKey::w, IntToStr(place.width));
   WriteSetting(settings, TSettingKey::h, IntToStr(place.height));
   recent.Write(settings);

@@ -12,20 +12,22 @@ namespace ostrogar {
 
 // The keys of the program's settings and the value each reads as while the file lacks it.
 enum class TSettingKey : std::uint8_t {
-  zap,       // remember the program's state: window place, dialog folders, print layout
-  pok,       // offer the race dialog at start
-  akt,       // the automatic update check
-  x,         // left edge of the main window; "-1" keeps the default place
-  y,         // top edge of the main window
-  zapotv,    // folder of the character save dialog
-  zaptxt,    // folder of the text export dialog
-  zaprtf,    // folder of the rich-text export dialog
-  wczyotv,   // folder of the character open dialog
-  karta,     // "1": the print page shows the character card, else the description
-  dzien,     // day of the year of the last automatic update check
-  w,         // width of the main window's inner area; "-1" keeps the design size
-  h,         // height of the main window's inner area
-  ostatni1,  // the files loaded or saved last, newest first; empty: none
+  zap,        // remember the program's state: window place, dialog folders, print layout
+  pok,        // offer the race dialog at start
+  akt,        // the automatic update check
+  x,          // left edge of the main window; "-1" keeps the default place
+  y,          // top edge of the main window
+  zapotv,     // folder of the character save dialog
+  zaptxt,     // folder of the text export dialog
+  zaprtf,     // folder of the rich-text export dialog
+  wczyotv,    // folder of the character open dialog
+  karta,      // "1": the print page shows the character card, else the description
+  dzien,      // day of the year of the last automatic update check
+  w,          // width of the main window's inner area; "-1" keeps the design size
+  h,          // height of the main window's inner area
+  graficzna,  // "1": the print page shows the designed sheet, whatever `karta` says
+  zappdf,     // folder of the PDF export dialog
+  ostatni1,   // the files loaded or saved last, newest first; empty: none
   ostatni2,
   ostatni3,
   ostatni4,
@@ -56,6 +58,8 @@ inline constexpr std::array kSettingKeys = {
     TSettingKeyInfo{TSettingKey::dzien, "dzien", "0"},
     TSettingKeyInfo{TSettingKey::w, "w", "-1"},
     TSettingKeyInfo{TSettingKey::h, "h", "-1"},
+    TSettingKeyInfo{TSettingKey::graficzna, "graficzna", "0"},
+    TSettingKeyInfo{TSettingKey::zappdf, "zappdf", "", true},
     TSettingKeyInfo{TSettingKey::ostatni1, "ostatni1", ""},
     TSettingKeyInfo{TSettingKey::ostatni2, "ostatni2", ""},
     TSettingKeyInfo{TSettingKey::ostatni3, "ostatni3", ""},

@@ -14,7 +14,8 @@ void TUndoCommands::Ponow1Click() {
 // forth keeps the one chosen now.
 void TUndoCommands::Restore(std::optional<TSheetState> state) {
   if (!state) return;
-  state->checks[IndexOf(TCheckField::RBKar)] = app_.sheet.IsChecked(TCheckField::RBKar);
+  for (TCheckField layout : {TCheckField::RBKar, TCheckField::RBGraf})
+    state->checks[IndexOf(layout)] = app_.sheet.IsChecked(layout);
   app_.sheet.Restore(*state);
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "generator/app/print_commands.h"
 #include "generator/model/character_sheet.h"
 #include "generator/powers/power_lists.h"
 
@@ -68,9 +69,9 @@ struct TRemovePower {
   TPowerKind kind;
   std::optional<std::size_t> selected;
 };
-// `RBKar` (true) or `RBPod` chosen.
+// `RBPod`, `RBKar` or `RBGraf` chosen.
 struct TChoosePrintLayout {
-  bool card;
+  TPrintLayout layout;
 };
 struct TDropFile {
   std::filesystem::path path;

@@ -34,9 +34,10 @@ namespace ostrogar {
 #define OSTROGAR_LINES_FIELDS(X)                                                                \
   X(MinfoP) X(MInfo) X(MWypos) X(MBron) X(MZbroja) X(Mczary) X(Mznaki) X(MModlitwy)
 
-// Check boxes, and the layout choice of the print page (RBKar ticked: the card layout, else the
-// description layout RBPod).
-#define OSTROGAR_CHECK_FIELDS(X) X(CProfesja) X(CDolacz) X(ZC) X(RBKar)
+// Check boxes, and the layout choice of the print page: RBKar ticked for the card layout, RBGraf
+// for the designed sheet, neither for the description layout RBPod. RBGraf follows RBKar, so a
+// window that shows the fields in order ends with the chosen one.
+#define OSTROGAR_CHECK_FIELDS(X) X(CProfesja) X(CDolacz) X(ZC) X(RBKar) X(RBGraf)
 
 // The two personality scroll bars, positions 0 to 2.
 #define OSTROGAR_SLIDER_FIELDS(X) X(SOS1) X(SOS2)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/platform/print_document.h"
 #include "generator/platform/styled_text.h"
 
 namespace ostrogar {
@@ -12,6 +13,8 @@ class ISheetBox {
   virtual ~ISheetBox() = default;
   // Replaces the whole content; nothing stays selected.
   virtual void Show(const TStyledText& text) = 0;
+  // Shows pictures of the document's pages in place of a text.
+  virtual void ShowPages(const TPrintDocument& document) = 0;
   virtual TStyledText Content() const = 0;
   virtual TStyledText Selection() const = 0;  // empty when nothing is selected
   virtual bool HasSelection() const = 0;

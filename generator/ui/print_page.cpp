@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/page_context.h"
@@ -59,18 +60,29 @@ QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
   description->setChecked(true);
   auto* card = new QRadioButton(QStringLiteral("K&arta Postaci"));
   card->setObjectName(QStringLiteral("RBKar"));
+  auto* designed = new QRadioButton(QStringLiteral("Karta &graficzna"));
+  designed->setObjectName(QStringLiteral("RBGraf"));
+  designed->setToolTip(QStringLiteral("Zaprojektowana karta postaci do wydruku"));
   auto* group = new QButtonGroup(page);
-  group->addButton(description);
-  group->addButton(card);
+  const std::pair<QRadioButton*, TPrintLayout> choices[] = {
+      {description, TPrintLayout::Description},
+      {card, TPrintLayout::Card},
+      {designed, TPrintLayout::Designed}};
+  for (const auto& [button, layout] : choices) {
+    group->addButton(button);
+    QObject::connect(button, &QRadioButton::toggled, page,
+                     [&generator = context.generator, layout = layout](bool chosen) {
+                       if (chosen) generator.Run(TChoosePrintLayout{layout});
+                     });
+  }
   context.view.Bind(TCheckField::RBKar, card, description);
-  QObject::connect(
-      card, &QRadioButton::toggled, page,
-      [&generator = context.generator](bool chosen) { generator.Run(TChoosePrintLayout{chosen}); });
+  context.view.Bind(TCheckField::RBGraf, designed, description);
   auto* column = new QVBoxLayout;
   column->setSpacing(4);
   column->addWidget(MakeLabel(QStringLiteral("Styl wydruku:"), true));
   column->addWidget(description);
   column->addWidget(card);
+  column->addWidget(designed);
   column->addStretch();
   return column;
 }
@@ -83,8 +95,9 @@ QWidget* BuildPrintPage(const TPageContext& context) {
   auto* commands = new QHBoxLayout;
   commands->setSpacing(12);
   commands->addLayout(CommandColumn(
-      context, {TCommand::GzapszrtfClick, TCommand::GzapiszClick, TCommand::GDrukujClick}));
-  commands->addLayout(CommandColumn(context, {TCommand::GKopiujAllClick, TCommand::GKopiujClick}));
+      context, {TCommand::GDrukujClick, TCommand::GPodgladClick, TCommand::GEksportPdfClick}));
+  commands->addLayout(CommandColumn(context, {TCommand::GzapszrtfClick, TCommand::GzapiszClick,
+                                              TCommand::GKopiujAllClick, TCommand::GKopiujClick}));
   commands->addLayout(SizeColumn(context));
   commands->addStretch();
   commands->addLayout(LayoutChoice(page, context));

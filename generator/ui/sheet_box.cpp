@@ -1,12 +1,23 @@
 #include "generator/ui/sheet_box.h"
 
+#include <QImage>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 #include <utility>
 
+#include "generator/paper/paper_output.h"
 #include "generator/sheet/styled_runs.h"
 #include "generator/ui/styled_document.h"
 
 namespace ostrogar {
+namespace {
+
+constexpr double kA4WidthInches = 210 / 25.4;
+
+}  // namespace
 
 TSheetBox::TSheetBox(QWidget* parent) : QTextEdit(parent) {
   setObjectName(QStringLiteral("MPod"));
@@ -28,6 +39,28 @@ void TSheetBox::showEvent(QShowEvent* event) {
 void TSheetBox::Show(const TStyledText& text) {
   WriteStyledText(*document(), text);
   moveCursor(QTextCursor::Start);
+}
+
+// Each page as a picture as wide as the box, one under the other.
+void TSheetBox::ShowPages(const TPrintDocument& document) {
+  QTextDocument& pages = *this->document();
+  pages.clear();
+  QTextCursor cursor(&pages);
+  const double ratio = devicePixelRatioF();
+  const int width =
+      std::max(viewport()->width() - 2 * static_cast<int>(pages.documentMargin()), 200);
+  const double dotsPerInch = width / kA4WidthInches * ratio;
+  for (std::size_t page = 0;; ++page) {
+    QImage picture = PagePicture(document, page, dotsPerInch);
+    if (picture.isNull()) break;
+    picture.setDevicePixelRatio(ratio);
+    const QUrl name(QStringLiteral("strona%1").arg(page + 1));
+    pages.addResource(QTextDocument::ImageResource, name, picture);
+    if (page > 0) cursor.insertBlock();
+    cursor.insertImage(name.toString());
+  }
+  moveCursor(QTextCursor::Start);
+  verticalScrollBar()->setValue(0);
 }
 
 TStyledText TSheetBox::Content() const {

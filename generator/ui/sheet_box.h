@@ -15,6 +15,7 @@ class TSheetBox final : public QTextEdit, public ISheetBox {
   explicit TSheetBox(QWidget* parent = nullptr);
 
   void Show(const TStyledText& text) override;
+  void ShowPages(const TPrintDocument& document) override;
   TStyledText Content() const override;
   TStyledText Selection() const override;
   bool HasSelection() const override;

@@ -8,6 +8,7 @@
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ostrogar {
 namespace {
@@ -36,15 +37,7 @@ class TPageLog : public TSheetObserver {
 
 class CharacterFilesTest : public ::testing::Test {
  protected:
-  CharacterFilesTest() {
-    std::string pattern = (fs::temp_directory_path() / "ostrogar-files-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    Start("");
-  }
-  ~CharacterFilesTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
+  CharacterFilesTest() { Start(""); }
   void Start(const fs::path& characterFile) {
     app = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
                                        TStartupArguments{kProgram, characterFile});
@@ -58,7 +51,8 @@ class CharacterFilesTest : public ::testing::Test {
   testing::TFakeServices fakes;
   TPageLog pages{fakes.log};
   std::unique_ptr<TGenerator> app;
-  fs::path folder;
+  testing::TTemporaryFolder temporary;
+  const fs::path& folder = temporary.Path();
 };
 
 TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {

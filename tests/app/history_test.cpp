@@ -225,16 +225,16 @@ TEST_F(HistoryTest, ActionsThatChangeNothingAndPickerChoicesAreNoActions) {
   app.Run(TStepTrait{T::Kondycja, D::StepDown});  // already at its minimum
   app.Run(TReleaseSpinner{T::Oglada});            // no release rule
   app.Run(TEditText{F::LCzary, "Knebel [30/5/0]"});
-  app.Run(TChoosePrintLayout{true});
+  app.Run(TChoosePrintLayout{TPrintLayout::Card});
   EXPECT_FALSE(app.History().CanUndo());
 }
 
 TEST_F(HistoryTest, UndoKeepsThePrintLayoutChosenSince) {
   Click(T::Sila, D::StepUp);
-  app.Run(TChoosePrintLayout{true});
+  app.Run(TChoosePrintLayout{TPrintLayout::Card});
   app.Run(TCommand::Cofnij1Click);
   EXPECT_EQ(app.Sheet().TraitValue(T::Sila), 1);
-  EXPECT_TRUE(app.PrintCardLayout());
+  EXPECT_TRUE(app.PrintLayout() == TPrintLayout::Card);
 }
 
 TEST(History, KeepsTheNewestHundredActions) {

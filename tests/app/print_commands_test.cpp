@@ -71,10 +71,10 @@ TEST_F(PrintCommandsTest, ShowingThePageOrChoosingALayoutRendersTheSheet) {
   EXPECT_EQ(Line(2), (TStyledLine{{"Data Wydruku:13.12.2026 godzina 11:45:07", false, 10}}));
   const std::size_t description = box.content.size();
 
-  app.Run(TChoosePrintLayout{true});
+  app.Run(TChoosePrintLayout{TPrintLayout::Card});
   EXPECT_TRUE(app.Sheet().IsChecked(TCheckField::RBKar));
   EXPECT_GT(box.content.size(), description);  // the card lists all nine attributes
-  app.Run(TChoosePrintLayout{false});
+  app.Run(TChoosePrintLayout{TPrintLayout::Description});
   EXPECT_EQ(box.content.size(), description);
 }
 
@@ -226,5 +226,50 @@ TEST_F(PrintCommandsTest, BoldTogglesOnTheSelection) {
   EXPECT_FALSE(Line(0).at(0).bold);
 }
 
+// The designed sheet is shown as pages; printing, the preview and the PDF take the document of
+// the chosen layout, the text exports the card layout's text.
+TEST_F(PrintCommandsTest, TheDesignedSheetIsShownAsPagesAndPrintedPreviewedAndExported) {
+  app.Sheet().SetText(TTextField::Eimie, "Borgil");
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  app.Run(TChoosePrintLayout{TPrintLayout::Designed});
+  EXPECT_TRUE(app.Sheet().IsChecked(TCheckField::RBGraf));
+  EXPECT_FALSE(app.Sheet().IsChecked(TCheckField::RBKar));
+  ASSERT_TRUE(box.pages.has_value());
+  EXPECT_TRUE(std::holds_alternative<TSheetDescription>(box.pages->content));
+  EXPECT_EQ(box.pages->characterName, "Borgil");
+
+  app.Run(TCommand::GDrukujClick);
+  app.Run(TCommand::GPodgladClick);
+  ASSERT_EQ(fakes.printer.documents.size(), 2U);
+  EXPECT_EQ(fakes.printer.documents[0], *box.pages);
+  EXPECT_EQ(fakes.printer.previews, std::vector<TPrintDocument>{*box.pages});
+
+  const fs::path pdf = folder / "Borgil-Czysta postać.pdf";
+  fakes.files.answers = {pdf};
+  app.Run(TCommand::GEksportPdfClick);
+  ASSERT_EQ(fakes.files.requests.size(), 1U);
+  EXPECT_EQ(fakes.files.requests[0].proposedName, "Borgil-Czysta postać.pdf");
+  EXPECT_EQ(fakes.files.requests[0].defaultExtension, "pdf");
+  EXPECT_TRUE(fakes.files.requests[0].askBeforeOverwrite);
+  EXPECT_EQ(ReadBytes(pdf), fakes.printer.Pdf(*box.pages));
+  EXPECT_EQ(app.DialogFolders().Of(TSettingKey::zappdf), folder.string());
+
+  // The text file takes the card layout's lines; the tools of the box have no text to act on.
+  const fs::path text = folder / "zebrane.txt";
+  fakes.files.answers = {text};
+  app.Run(TCommand::GzapiszClick);
+  EXPECT_NE(ReadBytes(text).find("Cechy i Umiej"), std::string::npos);
+  app.Run(TCommand::GKopiujAllClick);
+  EXPECT_THAT(fakes.log.Entries(), ::testing::Not(::testing::Contains("clipboard")));
+}
+
+TEST_F(PrintCommandsTest, APdfThatCannotBeMadeIsReportedAndNothingIsWritten) {
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  fakes.printer.pdfFails = true;
+  fakes.files.answers = {folder / "karta.pdf"};
+  app.Run(TCommand::GEksportPdfClick);
+  EXPECT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
 }  // namespace
 }  // namespace ostrogar

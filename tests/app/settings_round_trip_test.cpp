@@ -68,7 +68,7 @@ TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=\r\nzaptxt=\r\nzaprtf=\r\nwczyotv=\r\n"
-            "dzien=20\r\nkarta=0\r\nw=831\r\nh=603\r\n" +
+            "zappdf=\r\ndzien=20\r\nkarta=0\r\ngraficzna=0\r\nw=831\r\nh=603\r\n" +
                 kNoRecentFiles);
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 
@@ -83,12 +83,13 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   TRun run(110);
   EXPECT_TRUE(run.Logged("window place 300,40 831x603"));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "/home/gracz/postacie");
-  EXPECT_TRUE(run.generator.PrintCardLayout());
+  EXPECT_TRUE(run.generator.PrintLayout() == TPrintLayout::Card);
   EXPECT_FALSE(run.Logged(kUpdaterTest));
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=300\r\ny=40\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
-            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nw=831\r\nh=603\r\n" +
+            "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nzappdf=\r\ngraficzna=0\r\nw=831\r\n"
+            "h=603\r\n" +
                 kNoRecentFiles + "[inne]\r\nklucz=zostaje\r\n");
 }
 
@@ -97,7 +98,7 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
   TRun run(100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window place"))));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "");
-  EXPECT_FALSE(run.generator.PrintCardLayout());
+  EXPECT_FALSE(run.generator.PrintLayout() == TPrintLayout::Card);
   run.Close();
   EXPECT_THAT(FileText(), HasSubstr("zap=0\r\nx=118\r\ny=93\r\nzapotv=\r\nkarta=0\r\n"));
 }

@@ -68,13 +68,14 @@ TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOff
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown",
-                          "read x", "read y", "read w", "read h", "window place 300,93 831x603",
-                          "read zapotv", "read zaptxt", "read zaprtf", "read wczyotv", "read karta",
-                          "read dzien", kUpdaterTest, "read ostatni1", "read ostatni2",
-                          "read ostatni3", "read ostatni4", "read ostatni5", "read ostatni6",
-                          "read ostatni7", "read ostatni8", "race dialog"));
+  EXPECT_THAT(
+      fakes.log.Entries(),
+      ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown", "read x",
+                  "read y", "read w", "read h", "window place 300,93 831x603", "read zapotv",
+                  "read zaptxt", "read zaprtf", "read wczyotv", "read zappdf", "read graficzna",
+                  "read karta", "read dzien", kUpdaterTest, "read ostatni1", "read ostatni2",
+                  "read ostatni3", "read ostatni4", "read ostatni5", "read ostatni6",
+                  "read ostatni7", "read ostatni8", "race dialog"));
   EXPECT_EQ(generator->RememberedUpdateDay(), 100);
 }
 
@@ -197,7 +198,7 @@ TEST_F(StartupTest, ClosingWritesTheSettingsThenStartsTheUpdater) {
 
 TEST_F(StartupTest, TheChosenPrintLayoutIsRemembered) {
   TGenerator& app = Start();
-  app.Run(TChoosePrintLayout{true});
+  app.Run(TChoosePrintLayout{TPrintLayout::Card});
   app.FormClose();
   EXPECT_EQ(fakes.settings.values["karta"], "1");
 }

@@ -309,9 +309,9 @@ void TMainWindowTest::editsReachTheCore() {
   QVERIFY(fixture.Find<QLineEdit>("EProfesja")->isEnabled());
 
   fixture.Find<QRadioButton>("RBKar")->click();
-  QVERIFY(fixture.Window().Generator().PrintCardLayout());
+  QVERIFY(fixture.Window().Generator().PrintLayout() == TPrintLayout::Card);
   fixture.Find<QRadioButton>("RBPod")->click();
-  QVERIFY(!fixture.Window().Generator().PrintCardLayout());
+  QVERIFY(fixture.Window().Generator().PrintLayout() == TPrintLayout::Description);
 }
 
 void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {

@@ -108,14 +108,14 @@ void TObjectNamesTest::everyFieldOfTheWindowIsThere() {
   QCOMPARE(Missing<QCheckBox>(fixture.Window(), {"CProfesja", "CDolacz", "ZC"}), QStringList());
   QCOMPARE(Missing<QScrollBar>(fixture.Window(), {"SOS1", "SOS2"}), QStringList());
   QCOMPARE(Missing<QTextEdit>(fixture.Window(), {"MPod"}), QStringList());
-  QCOMPARE(Missing<QRadioButton>(fixture.Window(), {"RBPod", "RBKar"}), QStringList());
+  QCOMPARE(Missing<QRadioButton>(fixture.Window(), {"RBPod", "RBKar", "RBGraf"}), QStringList());
   QCOMPARE(
       Missing<QAbstractButton>(
           fixture.Window(),
-          {"BitBtn1",     "BitBtn2",         "BitBtn3",   "BitBtn4",    "BitBtn5",    "BitBtn6",
-           "BLosujCechy", "GczarD",          "GczarU",    "GmodlitwaD", "Gmodlitwau", "GznakD",
-           "Gznaku",      "Gzapszrtf",       "Gzapisz",   "GDrukuj",    "GKopiujAll", "GKopiuj",
-           "GPOwieksz",   "GCzcionkaNormal", "GZmniejsz", "GBold"}),
+          {"BitBtn1",     "BitBtn2",   "BitBtn3",   "BitBtn4",         "BitBtn5",    "BitBtn6",
+           "BLosujCechy", "GczarD",    "GczarU",    "GmodlitwaD",      "Gmodlitwau", "GznakD",
+           "Gznaku",      "Gzapszrtf", "Gzapisz",   "GDrukuj",         "GPodglad",   "GEksportPdf",
+           "GKopiujAll",  "GKopiuj",   "GPOwieksz", "GCzcionkaNormal", "GZmniejsz",  "GBold"}),
       QStringList());
   QCOMPARE(Missing<QWidget>(fixture.Window(),
                             {"Panel1", "MainMenu1", "PageControl1", "PageControl2", "TabSheet4"}),
@@ -140,6 +140,9 @@ void TObjectNamesTest::theMenuHasItsItemsCaptionsAndShortcuts() {
       {"OstatnioOtwierane1", "Ostatnio otwie&rane", ""},
       {"ZapiszPosta1", "Zapi&sz Postać", "Ctrl+S"},
       {"ZapiszPostacJako1", "Zapisz Postać &jako...", "Ctrl+Shift+S"},
+      {"N5", "", ""},
+      {"PodgladWydruku1", "Podgląd &wydruku...", ""},
+      {"EksportPdf1", "&Eksport do PDF...", ""},
       {"N3", "", ""},
       {"Ustawienia1", "Ustawienia...", ""},
       {"Aktualizuj1", "Aktualizuj", ""},

@@ -223,6 +223,13 @@ class TFakeSheetBox : public ISheetBox {
  public:
   void Show(const TStyledText& text) override {
     content = text;
+    pages.reset();
+    selectedLine.reset();
+    allSelected = false;
+  }
+  void ShowPages(const TPrintDocument& document) override {
+    content.clear();
+    pages = document;
     selectedLine.reset();
     allSelected = false;
   }
@@ -236,6 +243,7 @@ class TFakeSheetBox : public ISheetBox {
   void SetSelectionBold(bool bold) override;
 
   TStyledText content;
+  std::optional<TPrintDocument> pages;  // the document whose pages the box shows
   bool allSelected = false;
   std::optional<std::size_t> selectedLine;
 

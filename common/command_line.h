@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// What the editor is asked to do by its command line: `otvedytor [FILE]`, `--help`, `--version`.
-namespace otvedytor {
+// What a program is asked to do by its command line: `PROGRAM [FILE]`, `--help`, `--version`.
+namespace otv {
 
 struct TCommandLine {
   enum class TAction { OpenWindow, PrintHelp, PrintVersion };
@@ -19,8 +20,9 @@ struct TCommandLine {
 // like, unless it asks for help or the version; "--" first makes the second one the file.
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
-// What `--help` and `--version` print, each ending in a line end.
-std::string UsageText();
-std::string VersionText();
+// What `--help` prints: the usage line, what the program does with a file, then the options.
+std::string UsageText(std::string_view program, std::string_view whatItDoes);
+// What `--version` prints.
+std::string VersionText(std::string_view program);
 
-}  // namespace otvedytor
+}  // namespace otv

@@ -1,11 +1,11 @@
-#include "editor/model/command_line.h"
+#include "common/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace otvedytor {
+namespace otv {
 namespace {
 
 TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
@@ -40,12 +40,12 @@ TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
 }
 
 TEST(CommandLine, HelpAndVersionArePlainLines) {
-  EXPECT_EQ(VersionText(), "otvedytor 2.5\n");
-  const std::string usage = UsageText();
-  EXPECT_EQ(usage.rfind("Użycie: otvedytor [PLIK.otv]\n", 0), 0u);
+  EXPECT_EQ(VersionText("otvedytor"), "otvedytor 2.5\n");
+  const std::string usage = UsageText("otvedytor", "Edytor wierszy pliku postaci.");
+  EXPECT_EQ(usage.rfind("Użycie: otvedytor [PLIK.otv]\nEdytor wierszy pliku postaci.\n", 0), 0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');
 }
 
 }  // namespace
-}  // namespace otvedytor
+}  // namespace otv

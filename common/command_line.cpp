@@ -1,6 +1,6 @@
-#include "editor/model/command_line.h"
+#include "common/command_line.h"
 
-namespace otvedytor {
+namespace otv {
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   using TAction = TCommandLine::TAction;
@@ -13,17 +13,17 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   return {TAction::OpenWindow, arguments[1], 2};
 }
 
-std::string UsageText() {
-  return "Użycie: otvedytor [PLIK.otv]\n"
-         "Edytor wierszy pliku postaci; otwiera PLIK.otv, jeśli go podano.\n"
+std::string UsageText(std::string_view program, std::string_view whatItDoes) {
+  return "Użycie: " + std::string(program) + " [PLIK.otv]\n" + std::string(whatItDoes) +
+         "\n"
          "\n"
          "  -h, --help     pokazuje ten opis i kończy pracę\n"
          "      --version  pokazuje wersję programu i kończy pracę\n"
          "  --             następny argument jest nazwą pliku, nawet gdy zaczyna się od \"-\"\n";
 }
 
-std::string VersionText() {
-  return "otvedytor " OSTROGAR_VERSION "\n";
+std::string VersionText(std::string_view program) {
+  return std::string(program) + " " OSTROGAR_VERSION "\n";
 }
 
-}  // namespace otvedytor
+}  // namespace otv

@@ -1,0 +1,348 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "common/atomic_file.h"
+#include "generator/app/generator.h"
+#include "generator/rules/race_templates.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/sheet_snapshot.h"
+#include "tests/support/temporary_folder.h"
+
+// The character as a document: which file it belongs to, whether it has unsaved changes, the
+// question before they would be lost, the recent files and the copy that survives a crash.
+namespace ostrogar {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using T = TTraitId;
+using F = TTextField;
+using D = TStepDirection;
+
+const fs::path kCharacters = fs::path(OSTROGAR_TEST_DATA) / "characters";
+const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
+const std::string kCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
+
+// One run of the program: made, shown (without the race dialog unless asked), and closed by the
+// test when it likes. A run that is dropped without its close is a program that was killed.
+struct TRun {
+  explicit TRun(const fs::path& recoveryFolder, bool offerRace = false, bool restoreCopies = true) {
+    fakes.messages.answerYes = restoreCopies;
+    fakes.settings.values["pok"] = offerRace ? "1" : "0";
+    fakes.settings.values["akt"] = "0";
+    generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
+                                             TStartupArguments{kProgram, "", recoveryFolder});
+    generator->FormCreate();
+    generator->FormShow();
+  }
+  TGenerator& operator*() { return *generator; }
+  TGenerator* operator->() { return generator.get(); }
+  bool Modified() const { return generator->Document().Modified(); }
+  void Click(T trait, D step = D::StepUp) {
+    generator->Run(TStepTrait{trait, step});
+    generator->Run(TReleaseSpinner{trait});
+  }
+  // Runs the copy the core scheduled after the last change, and waits until it is written.
+  void CopyNow() {
+    fakes.scheduler.RunPending();
+    generator->FlushRecovery();
+  }
+
+  testing::TFakeServices fakes;
+  std::unique_ptr<TGenerator> generator;
+};
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  fs::path Saved(const char* name) { return files.Path() / name; }
+  // Saves the run's character under `name` through the save dialog.
+  void SaveAs(TRun& run, const char* name) {
+    run.fakes.files.answers = {Saved(name)};
+    run->Run(TCommand::ZapiszJakoClick);
+  }
+  std::vector<fs::path> RecoveryFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(recovery.Path())) {
+      if (entry.path().extension() != ".lock") found.push_back(entry.path().filename());
+    }
+    return found;
+  }
+
+  testing::TTemporaryFolder files;
+  testing::TTemporaryFolder recovery;
+};
+
+TEST_F(DocumentTest, EveryKindOfActionMarksTheCharacterChangedAndUndoingItClearsTheMark) {
+  const std::vector<std::pair<const char*, std::function<void(TGenerator&)>>> actions = {
+      {"step",
+       [](TGenerator& g) {
+         g.Run(TStepTrait{T::Kondycja, D::StepUp});
+       }},
+      {"text",
+       [](TGenerator& g) {
+         g.Run(TEditText{F::Eimie, "Borgil"});
+       }},
+      {"slot name",
+       [](TGenerator& g) {
+         g.Run(TEditSlotName{T::Wiedza1, "potwory"});
+       }},
+      {"notes",
+       [](TGenerator& g) {
+         g.Run(TEditLines{TLinesField::MWypos, {"Lina"}});
+       }},
+      {"check",
+       [](TGenerator& g) {
+         g.Run(TClickCheck{TCheckField::CDolacz, true});
+       }},
+      {"slider",
+       [](TGenerator& g) {
+         g.Run(TMoveSlider{TSliderField::SOS1, 2});
+       }},
+      {"roll", [](TGenerator& g) { g.Run(TCommand::BLosujCechyClick); }},
+  };
+  for (const auto& [name, act] : actions) {
+    SCOPED_TRACE(name);
+    TRun run(recovery.Path());
+    EXPECT_FALSE(run.Modified());
+    EXPECT_EQ(run.fakes.frame.title, kCaption);
+    act(*run);
+    EXPECT_TRUE(run.Modified());
+    EXPECT_EQ(run.fakes.frame.title, "Bez nazwy* \u2013 " + kCaption);
+    run->Run(TCommand::Cofnij1Click);
+    EXPECT_FALSE(run.Modified());
+    EXPECT_EQ(run.fakes.frame.title, kCaption);
+  }
+}
+
+TEST_F(DocumentTest, ASaveNamesTheFileAndUndoingBackToItIsUnchangedAgain) {
+  TRun run(recovery.Path());
+  run.Click(T::Kondycja);
+  SaveAs(run, "Borgil.otv");
+  EXPECT_FALSE(run.Modified());
+  EXPECT_EQ(run.fakes.frame.title, "Borgil.otv \u2013 " + kCaption);
+
+  run.Click(T::Sila);
+  EXPECT_EQ(run.fakes.frame.title, "Borgil.otv* \u2013 " + kCaption);
+  run->Run(TCommand::Cofnij1Click);
+  EXPECT_FALSE(run.Modified());
+  // Before the save the character was the same file's, changed.
+  run->Run(TCommand::Cofnij1Click);
+  EXPECT_EQ(run.fakes.frame.title, "Borgil.otv* \u2013 " + kCaption);
+
+  // "Zapisz" writes the file it belongs to, without a dialog.
+  run.fakes.files.requests.clear();
+  run->Run(TCommand::BSaveClick);
+  EXPECT_THAT(run.fakes.files.requests, IsEmpty());
+  EXPECT_FALSE(run.Modified());
+  EXPECT_EQ(otv::ReadWholeFile(Saved("Borgil.otv")).substr(0, 2), "1\r");
+}
+
+TEST_F(DocumentTest, ALoadBelongsToItsFileAndUndoingItGivesBackTheCharacterBefore) {
+  TRun run(recovery.Path());
+  run.Click(T::Kondycja);
+  run.fakes.files.answers = {kCharacters / "rich_2_0.otv"};
+  run->Run(TCommand::BLoadClick);
+  EXPECT_FALSE(run.Modified());
+  EXPECT_EQ(run.fakes.frame.title, "rich_2_0.otv \u2013 " + kCaption);
+  run->Run(TCommand::Cofnij1Click);
+  EXPECT_TRUE(run.Modified());
+  EXPECT_EQ(run.fakes.frame.title, "Bez nazwy* \u2013 " + kCaption);
+  run->Run(TCommand::Ponow1Click);
+  EXPECT_FALSE(run.Modified());
+}
+
+// Each action that would lose unsaved changes asks first; "Anuluj" keeps everything, "Nie
+// zapisuj" lets the character go, "Zapisz" goes on only when the save succeeded.
+TEST_F(DocumentTest, TheQuestionBeforeChangesAreLostDecidesForCloseNewLoadAndDrop) {
+  const fs::path other = kCharacters / "rich_2_0.otv";
+  const struct {
+    const char* name;
+    const char* before;
+    std::function<bool(TRun&)> act;  // true when the character was let go
+  } cases[] = {
+      {"close", "zamknięciem programu", [](TRun& r) { return r->FormCloseQuery(); }},
+      {"new", "utworzeniem nowej postaci",
+       [](TRun& r) {
+         r.fakes.dialogs.raceResult = TModalResult::Ok;
+         r->Run(TCommand::BitBtn1Click);
+         return r.fakes.dialogs.raceShown > 0;
+       }},
+      {"load", "wczytaniem innej postaci",
+       [other](TRun& r) {
+         r.fakes.files.answers.push_back(other);
+         r->Run(TCommand::BLoadClick);
+         return r->Sheet().Text(F::Eimie) == "Żółwik Ąę";
+       }},
+      {"drop", "wczytaniem innej postaci",
+       [other](TRun& r) {
+         r->Run(TDropFile{other});
+         return r->Sheet().Text(F::Eimie) == "Żółwik Ąę";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const TSaveAnswer answer :
+         {TSaveAnswer::Cancel, TSaveAnswer::Discard, TSaveAnswer::Save}) {
+      TRun run(recovery.Path());
+      run->Run(TEditText{F::Eimie, "Borgil"});
+      run.fakes.messages.saveAnswer = answer;
+      if (answer == TSaveAnswer::Save) run.fakes.files.answers = {Saved("Borgil.otv")};
+      const bool letGo = c.act(run);
+      EXPECT_THAT(run.fakes.messages.asked,
+                  ElementsAre(std::string("Postać „Borgil” ma niezapisane zmiany. Czy zapisać je "
+                                          "przed ") +
+                              c.before + "?"));
+      EXPECT_EQ(letGo, answer != TSaveAnswer::Cancel);
+      EXPECT_EQ(fs::exists(Saved("Borgil.otv")), answer == TSaveAnswer::Save);
+      fs::remove(Saved("Borgil.otv"));
+    }
+  }
+}
+
+TEST_F(DocumentTest, ASaveThatFailsOrIsCancelledLetsNothingGo) {
+  TRun run(recovery.Path());
+  run->Run(TEditText{F::Eimie, "Borgil"});
+  run.fakes.messages.saveAnswer = TSaveAnswer::Save;
+  run.fakes.files.answers = {files.Path() / "no such folder" / "Borgil.otv"};
+  EXPECT_FALSE(run->FormCloseQuery());
+  run.fakes.files.answers = {std::nullopt};  // the save dialog cancelled
+  EXPECT_FALSE(run->FormCloseQuery());
+  run.fakes.files.answers = {std::nullopt};
+  run->Run(TCommand::BLoadClick);
+  EXPECT_EQ(run->Sheet().Text(F::Eimie), "Borgil");
+  EXPECT_TRUE(run.Modified());
+}
+
+TEST_F(DocumentTest, WithoutChangesCloseAsksWhetherToLeaveAndTheOthersDoNotAsk) {
+  TRun run(recovery.Path());
+  run.fakes.messages.answerYes = false;
+  EXPECT_FALSE(run->FormCloseQuery());
+  EXPECT_THAT(run.fakes.messages.asked, ElementsAre("Czy chcesz zakończyć program?"));
+  run->Run(TDropFile{kCharacters / "rich_2_0.otv"});
+  EXPECT_EQ(run.fakes.messages.asked.size(), 1U);
+}
+
+TEST_F(DocumentTest, RecentFilesListTheNewestFirstKeepEightAndDropAFileThatWentAway) {
+  TRun run(recovery.Path());
+  std::vector<fs::path> saved;
+  for (int i = 1; i <= 9; ++i) {
+    saved.push_back(Saved(("postać" + std::to_string(i) + ".otv").c_str()));
+    run.fakes.files.answers = {saved.back()};
+    run->Run(TCommand::ZapiszJakoClick);
+  }
+  run->Run(TDropFile{saved[2]});  // loaded again: to the top
+  const auto& recent = run->RecentFiles().Files();
+  ASSERT_EQ(recent.size(), 8U);
+  EXPECT_EQ(recent[0], saved[2]);
+  EXPECT_EQ(recent[1], saved[8]);
+  EXPECT_EQ(recent[7], saved[1]);  // the first dropped off
+
+  fs::remove(saved[8]);
+  run->Run(TOpenRecent{1});
+  EXPECT_THAT(run.fakes.messages.shown.back(), StartsWith("Plik „" + saved[8].string()));
+  EXPECT_EQ(run->RecentFiles().Files().size(), 7U);
+
+  // The list outlives the run.
+  run->FormClose();
+  TRun next(recovery.Path());
+  next.fakes.settings.values = run.fakes.settings.values;
+  next->FormShow();
+  EXPECT_EQ(next->RecentFiles().Files(), run->RecentFiles().Files());
+}
+
+TEST_F(DocumentTest, ACopyOfAChangedCharacterIsKeptUntilSaveLoadOrClose) {
+  TRun run(recovery.Path());
+  EXPECT_FALSE(run.fakes.scheduler.pending);  // nothing changed, nothing to copy
+  run.Click(T::Kondycja);
+  ASSERT_TRUE(run.fakes.scheduler.pending);
+  run.CopyNow();
+  EXPECT_EQ(RecoveryFiles().size(), 2U);  // the copy and what it belonged to
+
+  SaveAs(run, "Borgil.otv");
+  run->FlushRecovery();
+  EXPECT_THAT(RecoveryFiles(), IsEmpty());
+
+  run.Click(T::Sila);
+  run.CopyNow();
+  EXPECT_EQ(RecoveryFiles().size(), 2U);
+  run->FormClose();
+  run->FlushRecovery();
+  EXPECT_THAT(RecoveryFiles(), IsEmpty());
+}
+
+TEST_F(DocumentTest, TheCopyOfAKilledRunIsOfferedAndRestoredFieldForField) {
+  std::vector<std::string> before;
+  {
+    TRun killed(recovery.Path());
+    killed.fakes.files.answers = {kCharacters / "rich_2_0.otv"};
+    killed->Run(TCommand::BLoadClick);
+    killed.Click(T::Sila);
+    killed->Run(TEditText{F::EPrzeznaczenie, "Zemsta"});
+    killed.CopyNow();
+    before = testing::Snapshot(killed->Sheet());
+  }  // killed: no close
+  TRun next(recovery.Path(), true);
+  ASSERT_THAT(next.fakes.messages.asked,
+              ElementsAre("Znaleziono niezapisaną postać z 13.12.2026, 11:45:07. Przywrócić ją?"));
+  EXPECT_EQ(next.fakes.dialogs.raceShown, 0);  // the restored character replaces the race dialog
+  EXPECT_EQ(testing::Snapshot(next->Sheet()), before);
+  EXPECT_TRUE(next.Modified());
+  EXPECT_EQ(next.fakes.frame.title, "rich_2_0.otv* \u2013 " + kCaption);
+  next.CopyNow();
+  next->FormClose();
+  next->FlushRecovery();
+  EXPECT_THAT(RecoveryFiles(), IsEmpty());
+}
+
+TEST_F(DocumentTest, ACopyNotWantedIsRemovedAndARunningProgramsCopyIsNeverOffered) {
+  TRun running(recovery.Path());
+  running.Click(T::Kondycja);
+  running.CopyNow();
+  {
+    TRun killed(recovery.Path());
+    killed.Click(T::Sila);
+    killed.CopyNow();
+  }
+  TRun next(recovery.Path(), true, false);
+  EXPECT_EQ(next.fakes.messages.asked.size(), 1U);  // the killed run's copy only
+  EXPECT_EQ(next.fakes.dialogs.raceShown, 1);
+  EXPECT_EQ(RecoveryFiles().size(), 2U);  // the running program's copy stays
+}
+
+// A character built by random steps, saved and loaded again, shows every field as it was.
+TEST_F(DocumentTest, SavingAndLoadingRandomCharactersGivesEveryShownFieldBack) {
+  std::mt19937 random(20261213);
+  std::vector<T> traits;
+  for (T trait : Traits())
+    traits.push_back(trait);
+  for (int round = 0; round < 40; ++round) {
+    TRun run(recovery.Path());
+    run.fakes.dialogs.raceChoice = [&random](TRaceDialogState& state) {
+      state.itemIndex = static_cast<int>(random() % kRaceEntryCount);
+    };
+    run.fakes.dialogs.raceResult = TModalResult::Ok;
+    run->Run(TCommand::BitBtn1Click);
+    for (int step = 0; step < 60; ++step) {
+      const T trait = traits[random() % traits.size()];
+      run.Click(trait, random() % 3 == 0 ? D::StepDown : D::StepUp);
+    }
+    run->Run(TEditText{F::Eimie, "Postać " + std::to_string(round)});
+    run->Run(TClickCheck{TCheckField::CProfesja, true});
+    run->Run(TEditText{F::EProfesja, "Kowal"});
+    const std::vector<std::string> shown = testing::Snapshot(run->Sheet());
+    SaveAs(run, "losowa.otv");
+    run->Run(TCommand::BitBtn1Click);
+    run->Run(TDropFile{Saved("losowa.otv")});
+    ASSERT_EQ(testing::Snapshot(run->Sheet()), shown) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace ostrogar

@@ -121,7 +121,7 @@ QWidget* BuildInfoPage(const TPageContext& context) {
                   0, 3, 1, 3);
   grid->addWidget(MakeIncludeNotes(context), 1, 0, 1, 3);
   grid->addLayout(
-      NoteBox(context, {TLinesField::MWypos, "Wypos&ażenie", "Opis wyposażenia postaci"}), 2, 0, 1,
+      NoteBox(context, {TLinesField::MWypos, "&Wyposażenie", "Opis wyposażenia postaci"}), 2, 0, 1,
       2);
   grid->addLayout(NoteBox(context, {TLinesField::MBron, "&Broń", "Opis posiadanej broni"}), 2, 2, 1,
                   2);

@@ -65,6 +65,7 @@ QListWidget* MakeKnownList(const TPageContext& context, const TPowerColumn& colu
   auto* list = new QListWidget;
   list->setObjectName(ObjectName(known));
   list->setToolTip(QString::fromUtf8(column.hint));
+  list->setAccessibleDescription(list->toolTip());  // a list does not offer its hint by itself
   new TDeleteKey(context, column.kind, list);
   context.view.Bind(known, list);
   return list;
@@ -147,8 +148,14 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
 
   auto* caption = MakeLabel(QString::fromUtf8(column.caption), true);
   caption->setBuddy(known);
+  known->setAccessibleName(QString(caption->text()).remove(u'&'));
+  // A screen reader names an editable box by the label beside it, not by its own name.
+  auto* pickLabel = new QLabel(QStringLiteral("Dodaj:"));
+  pickLabel->setAccessibleName(picker->accessibleName());
+  pickLabel->setBuddy(picker);
   auto* pick = new QHBoxLayout;
   pick->setSpacing(2);
+  pick->addWidget(pickLabel);
   pick->addWidget(picker, 1);
   pick->addWidget(add);
   pick->addWidget(remove);
@@ -177,11 +184,11 @@ QWidget* BuildMagicPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabMagia, QStringLiteral("Pole wyboru magii"));
 
   const TPowerColumn columns[] = {
-      {TPowerKind::Spells, "Cz&ary", "Wykupione czary", "GczarD", "GczarU", "Czar do dodania",
+      {TPowerKind::Spells, "C&zary", "Wykupione czary", "GczarD", "GczarU", "Czar do dodania",
        "Dodaj czar", "Usuń zaznaczony czar"},
-      {TPowerKind::Prayers, "Modlitwy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau",
+      {TPowerKind::Prayers, "Modli&twy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau",
        "Modlitwa do dodania", "Dodaj modlitwę", "Usuń zaznaczoną modlitwę"},
-      {TPowerKind::Signs, "&Znaki", "Wykupione znaki", "GznakD", "Gznaku", "Znak do dodania",
+      {TPowerKind::Signs, "Zna&ki", "Wykupione znaki", "GznakD", "Gznaku", "Znak do dodania",
        "Dodaj znak", "Usuń zaznaczony znak"},
   };
   auto* grid = new QGridLayout(page);

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "generator/app/program_info.h"
+#include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"
 #include "generator/ui/pages.h"
@@ -80,6 +81,7 @@ QTabWidget* Tostrog1::BuildLeftPages() {
   };
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setAccessibleName(QStringLiteral("Strony postaci"));
   for (const TPageEntry& page : pages) {
     pages_->addTab(page.build(context_), QString::fromUtf8(page.caption));
   }
@@ -93,13 +95,17 @@ QTabWidget* Tostrog1::BuildLeftPages() {
 QTabWidget* Tostrog1::BuildRightPages() {
   auto* pages = new QTabWidget;
   pages->setObjectName(QStringLiteral("PageControl2"));
+  pages->setAccessibleName(QStringLiteral("Podsumowanie postaci"));
   SetHelpContext(pages, kSummaryHelpContext);
-  pages->addTab(BuildSummaryPage(context_), QStringLiteral("Głó&wne"));
+  // The only tab here has nothing to switch to, and leaves its letter to the pages' labels.
+  pages->addTab(BuildSummaryPage(context_), QStringLiteral("Główne"));
   return pages;
 }
 
+// The layout of the print page decides which of its commands can be used.
 void Tostrog1::FieldChanged(const TFieldId& field) {
   std::visit([this](auto id) { view_.Show(id); }, field);
+  if (field == TFieldId{TCheckField::RBGraf}) UpdateCommandStates(this, generator_);
 }
 
 // The start actions may open the race dialog; they wait until the window is on the screen.

@@ -19,6 +19,8 @@ TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId l
   checkList->setObjectName(ObjectName(list));
   checkList->setToolTip(
       QStringLiteral("Nazwa Manewru [minimalny poziom umiejętności/podstawowy wydatek PW]"));
+  // A list view does not offer its hint to a screen reader by itself.
+  checkList->setAccessibleDescription(checkList->toolTip());
   QObject::connect(
       checkList, &TManeuverCheckList::checkToggled, checkList,
       [&context, list](int item, bool checked) {
@@ -60,10 +62,10 @@ QWidget* BuildManeuversPage(const TPageContext& context) {
                             MakeCheckList(context, TManeuverListId::LMan_wb), true),
                   0, 1);
   grid->addLayout(ManeuverPoints(context), 1, 0, 1, 2);
-  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Str&zelania"),
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas S&trzelania"),
                             MakeCheckList(context, TManeuverListId::LMan_ws), true),
                   2, 0);
-  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Rzuc&ania"),
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas R&zucania"),
                             MakeCheckList(context, TManeuverListId::LMan_wr), true),
                   2, 1);
   grid->setRowStretch(0, 1);

@@ -150,12 +150,11 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   caption->setBuddy(known);
   known->setAccessibleName(QString(caption->text()).remove(u'&'));
   // A screen reader names an editable box by the label beside it, not by its own name.
-  auto* pickLabel = new QLabel(QStringLiteral("Dodaj:"));
+  auto* pickLabel = new QLabel(QStringLiteral("Dodaj do listy:"));
   pickLabel->setAccessibleName(picker->accessibleName());
   pickLabel->setBuddy(picker);
   auto* pick = new QHBoxLayout;
   pick->setSpacing(2);
-  pick->addWidget(pickLabel);
   pick->addWidget(picker, 1);
   pick->addWidget(add);
   pick->addWidget(remove);
@@ -163,6 +162,7 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   box->setSpacing(3);
   box->addWidget(caption);
   box->addWidget(known, 1);
+  box->addWidget(pickLabel);
   box->addLayout(pick);
   return box;
 }

@@ -145,12 +145,12 @@ void Tostrog1::FitMaximizedToScreen() {
   setGeometry(display->availableGeometry());
 }
 
-// The design size, or what the controls need, within the screen with room for the frame: on a
-// low screen the pages scroll.
+// The design size, or what the controls ask for at a larger font, within the screen with room for
+// the frame: on a small screen the pages scroll.
 void Tostrog1::ShowNormal() {
   maximized_ = false;
   showNormal();
-  QSize size = kDesignSize.expandedTo(minimumSizeHint());
+  QSize size = kDesignSize.expandedTo(sizeHint());
   if (const QScreen* display = screen()) {
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     const QSize frame = frameGeometry().size() - geometry().size();

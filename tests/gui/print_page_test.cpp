@@ -64,14 +64,14 @@ void TPrintPageTest::showingThePageRendersTheSheetAndTheLayoutButtonsSwitchIt() 
   QVERIFY(box->toPlainText().contains(QStringLiteral("\nŻegota \n")));
   QCOMPARE(FormatOfLine(box, 1).fontPointSize(), 12.0);
   QCOMPARE(FormatOfLine(box, 1).fontWeight(), int(QFont::Bold));
-  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Porusznie: 1")));
+  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Poruszanie: 1")));
 
   fixture.Find<QRadioButton>("RBKar")->click();
   QVERIFY(fixture.Sheet().IsChecked(TCheckField::RBKar));
-  QVERIFY(box->toPlainText().contains(QStringLiteral("\n Porusznie: 1\n")));
+  QVERIFY(box->toPlainText().contains(QStringLiteral("\n Poruszanie: 1\n")));
   fixture.Find<QRadioButton>("RBPod")->click();
   QVERIFY(!fixture.Sheet().IsChecked(TCheckField::RBKar));
-  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Porusznie: 1")));
+  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Poruszanie: 1")));
 }
 
 void TPrintPageTest::sizeAndBoldToolsActOnTheBox() {

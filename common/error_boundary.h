@@ -12,15 +12,14 @@
 // where it failed, the user is told once in the program's own words, and the program goes on.
 namespace otv {
 
-// How a program words the failures it shows.
+// How a program words the failures that carry no text of their own. A file error is worded
+// the same in both programs (FileErrorMessage).
 struct TFailureTexts {
-  TFileErrorTexts files;
-  bool fileNamed = false;  // a file error names its file: "Plik „/x.otv”: <text>."
   std::string_view outOfMemory;
   std::string_view unknown;  // a failure that carries no text of its own
 };
 
-// The text the user sees for a failure: a file error in the program's words, else the
+// The text the user sees for a failure: a file error as FileErrorMessage words it, else the
 // failure's own text.
 std::string FailureText(const std::exception_ptr& failure, const TFailureTexts& texts);
 

@@ -34,6 +34,7 @@ class TLineSplitter {
   // The next line without its end; empty past the end of the text.
   std::optional<std::string_view> Next() {
     if (rest_.empty()) return std::nullopt;
+    ++taken_;
     const std::size_t end = rest_.find('\n');
     std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
@@ -46,13 +47,23 @@ class TLineSplitter {
     return line;
   }
   // The next line, or an empty text past the end of the text.
-  std::string_view NextOrEmpty() { return Next().value_or(std::string_view()); }
+  std::string_view NextOrEmpty() {
+    if (rest_.empty()) {
+      ++taken_;  // a missing line still has its place
+      return {};
+    }
+    return *Next();
+  }
+  // How many lines were taken, the missing ones NextOrEmpty gave as empty included: a fault
+  // found in the line taken last is on line LinesTaken(), counted from 1.
+  std::size_t LinesTaken() const { return taken_; }
   // How many bytes of the text are still to be split.
   std::size_t BytesLeft() const { return rest_.size(); }
 
  private:
   std::string_view rest_;
   TLineEnd lineEnd_;
+  std::size_t taken_ = 0;
 };
 
 // Everything a stream holds, for the stream forms of the readers. A stream that fails while

@@ -1,7 +1,11 @@
 #include "common/user_error.h"
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 
 namespace otv {
@@ -9,22 +13,44 @@ namespace {
 
 constexpr std::size_t kQuotedCharacters = 80;
 
-// The plain form of what() for logs and tools.
-constexpr TFileErrorTexts kEnglishFileErrors = {"File not found", "File access denied", "Disk full",
-                                                "I/O error %d"};
-
-std::string EnglishText(int systemError, const std::filesystem::path& path) {
-  return FileErrorText(systemError, kEnglishFileErrors) + ": " + path.string();
+std::string EnglishText(int systemError, TFileKind kind, std::uintmax_t limit,
+                        const std::filesystem::path& path) {
+  std::string text = path.string() + ": ";
+  if (limit != 0) return text + "file too large";
+  if (kind != TFileKind::Regular) return text + "not a regular file";
+  return text + std::generic_category().message(systemError);
 }
 
-std::string Replace(std::string_view pattern, std::string_view placeholder,
-                    std::string_view value) {
-  const auto at = pattern.find(placeholder);
-  if (at == std::string_view::npos) return std::string(pattern);
-  std::string text(pattern.substr(0, at));
-  text += value;
-  text += pattern.substr(at + placeholder.size());
-  return text;
+// A size in megabytes (2^20 bytes) with one decimal, rounded up so that a file just over a
+// limit never reads as the limit itself: "64,1 MB", "16 MB".
+std::string Megabytes(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1} << 20;
+  const std::uintmax_t tenths =
+      bytes / kMegabyte * 10 + (bytes % kMegabyte * 10 + kMegabyte - 1) / kMegabyte;
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) {
+    text += ',';  // piece by piece: GCC 12 warns falsely about "," + std::string
+    text += static_cast<char>('0' + tenths % 10);
+  }
+  return text + " MB";
+}
+
+std::string NotRegularText(TFileKind kind) {
+  constexpr std::string_view kNotRegular = "nie jest zwykłym plikiem";
+  switch (kind) {
+    case TFileKind::Folder:
+      return std::string(kNotRegular) + ", lecz folderem";
+    case TFileKind::Pipe:
+      return std::string(kNotRegular) + ", lecz potokiem (FIFO)";
+    case TFileKind::CharacterDevice:
+      return std::string(kNotRegular) + ", lecz urządzeniem znakowym";
+    case TFileKind::BlockDevice:
+      return std::string(kNotRegular) + ", lecz urządzeniem blokowym";
+    case TFileKind::Socket:
+      return std::string(kNotRegular) + ", lecz gniazdem";
+    default:
+      return std::string(kNotRegular);
+  }
 }
 
 // Length of the UTF-8 sequence starting at `pos`, or 0 when it is malformed.
@@ -84,29 +110,94 @@ std::string Visible(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
+TLineError::TLineError(std::filesystem::path path, std::size_t line, std::string reason)
+    : TUserError((path.empty() ? std::string("Wiersz ")
+                               : "Plik \u201e" + PathForMessage(path) + "\u201d, wiersz ") +
+                 std::to_string(line) + ": " + reason),
+      path_(std::move(path)),
+      line_(line),
+      reason_(std::move(reason)) {}
+
+TFileKind FileKindOf(unsigned mode) {
+  switch (mode & S_IFMT) {
+    case S_IFREG:
+      return TFileKind::Regular;
+    case S_IFDIR:
+      return TFileKind::Folder;
+    case S_IFIFO:
+      return TFileKind::Pipe;
+    case S_IFCHR:
+      return TFileKind::CharacterDevice;
+    case S_IFBLK:
+      return TFileKind::BlockDevice;
+    case S_IFSOCK:
+      return TFileKind::Socket;
+    default:
+      return TFileKind::Other;
+  }
+}
+
 TFileError::TFileError(int systemError, std::filesystem::path path)
-    : std::runtime_error(EnglishText(systemError, path)),
+    : TFileError(systemError, systemError == EISDIR ? TFileKind::Folder : TFileKind::Regular, 0, 0,
+                 std::move(path)) {}
+
+TFileError TFileError::NotRegular(TFileKind kind, std::filesystem::path path) {
+  return TFileError(kind == TFileKind::Folder ? EISDIR : 0, kind, 0, 0, std::move(path));
+}
+
+TFileError TFileError::TooLarge(std::uintmax_t size, std::uintmax_t limit,
+                                std::filesystem::path path) {
+  return TFileError(EFBIG, TFileKind::Regular, size, limit, std::move(path));
+}
+
+TFileError::TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
+                       std::filesystem::path path)
+    : std::runtime_error(EnglishText(systemError, kind, limit, path)),
       systemError_(systemError),
+      kind_(kind),
+      size_(size),
+      limit_(limit),
       path_(std::move(path)) {}
 
-std::string FileErrorText(int systemError, const TFileErrorTexts& texts) {
-  switch (systemError) {
+std::string FileErrorReason(const TFileError& error) {
+  if (error.Limit() != 0) {
+    return "jest za duży: " + Megabytes(error.Size()) + ", a można wczytać najwyżej " +
+           Megabytes(error.Limit());
+  }
+  if (error.Kind() != TFileKind::Regular) return NotRegularText(error.Kind());
+  switch (error.SystemError()) {
     case ENOENT:
     case ENOTDIR:
-      return std::string(texts.notFound);
+      return "nie ma takiego pliku ani folderu";
     case EACCES:
     case EPERM:
+      return "brak dostępu do pliku";
     case EROFS:
-    case EISDIR:
-      return std::string(texts.accessDenied);
+      return "system plików jest tylko do odczytu";
+    case ELOOP:
+      return "dowiązania symboliczne tworzą pętlę";
+    case ENAMETOOLONG:
+      return "nazwa pliku jest za długa";
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return std::string(texts.diskFull);
+      return "dysk jest pełny";
+    case EWOULDBLOCK:
+      return "plik jest zajęty przez inny program";
     default:
-      return Replace(texts.ioError, "%d", std::to_string(systemError));
+      return "błąd wejścia/wyjścia nr " + std::to_string(error.SystemError());
   }
+}
+
+std::string FileErrorMessage(const TFileError& error) {
+  std::string reason = FileErrorReason(error);
+  if (error.Path().empty()) {
+    // Every reason starts with a plain letter.
+    reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason + ".";
+  }
+  return "Plik \u201e" + PathForMessage(error.Path()) + "\u201d: " + reason + ".";
 }
 
 std::string QuotedForMessage(std::string_view text) {

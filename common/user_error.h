@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,38 +15,61 @@ class TUserError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file operation that failed with a system error number (errno). Each program shows it with
-// its own texts (FileErrorText); what() is a plain English form for logs and tools.
+// A line of a file that does not hold what its place asks for. The text names the file, when
+// it is known, and the line: "Plik „x.otv”, wiersz 312: <reason>".
+class TLineError : public TUserError {
+ public:
+  TLineError(std::filesystem::path path, std::size_t line, std::string reason);
+  const std::filesystem::path& Path() const { return path_; }
+  std::size_t Line() const { return line_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::filesystem::path path_;
+  std::size_t line_;
+  std::string reason_;
+};
+
+// What a path turned out to be where a regular file was expected.
+enum class TFileKind { Regular, Folder, Pipe, CharacterDevice, BlockDevice, Socket, Other };
+
+// The kind of the file with this st_mode.
+TFileKind FileKindOf(unsigned mode);
+
+// A file operation that failed: with a system error number (errno), or because the file was
+// not a regular file, or larger than a reader takes. FileErrorMessage words it for the user;
+// what() is a plain English form for logs and tools.
 class TFileError : public std::runtime_error {
  public:
   TFileError(int systemError, std::filesystem::path path);
+  // Not a regular file. A folder carries EISDIR as its number, the others none.
+  static TFileError NotRegular(TFileKind kind, std::filesystem::path path);
+  // `size` bytes where a reader takes at most `limit`.
+  static TFileError TooLarge(std::uintmax_t size, std::uintmax_t limit, std::filesystem::path path);
+
   int SystemError() const { return systemError_; }
   const std::filesystem::path& Path() const { return path_; }
+  TFileKind Kind() const { return kind_; }  // Regular unless the file was refused for its kind
+  std::uintmax_t Size() const { return size_; }
+  std::uintmax_t Limit() const { return limit_; }  // 0 unless the file was too large
 
  private:
+  TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
+             std::filesystem::path path);
+
   int systemError_;
+  TFileKind kind_;
+  std::uintmax_t size_;
+  std::uintmax_t limit_;
   std::filesystem::path path_;
 };
 
-// How a program words the failures of its file operations. ioError holds "%d" for the number.
-struct TFileErrorTexts {
-  std::string_view notFound;
-  std::string_view accessDenied;
-  std::string_view diskFull;
-  std::string_view ioError;
-};
+// Why a file operation failed, in lower case, to go on a sentence: "brak dostępu do pliku".
+std::string FileErrorReason(const TFileError& error);
 
-inline constexpr TFileErrorTexts kGeneratorFileErrors = {
-    "Plik nie odnaleziony", "Brak dostępu do pliku", "Dysk pełny", "Błąd We/Wy %d"};
-// The editor puts the file first ("Plik „x.otv”: brak dostępu do pliku."), so its texts go on
-// the sentence in lower case.
-inline constexpr TFileErrorTexts kEditorFileErrors = {"nie ma takiego pliku ani folderu",
-                                                      "brak dostępu do pliku", "dysk jest pełny",
-                                                      "błąd wejścia/wyjścia nr %d"};
-
-// The text for a system error number: a missing file or folder, a refused access (a folder
-// where a file was expected counts as that), a full disk, else the numbered input/output error.
-std::string FileErrorText(int systemError, const TFileErrorTexts& texts);
+// The message the user sees: "Plik „/x/y.otv”: <reason>." Without a path (a stream failed),
+// the reason alone as a sentence.
+std::string FileErrorMessage(const TFileError& error);
 
 // A piece of outside text as a message may quote it: at most 80 characters (then "…"), with
 // control characters (NUL, tabs, line ends ...) shown as visible symbols. Bytes that are not

@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
       otv::kGeneratorDesktopId.data(), static_cast<qsizetype>(otv::kGeneratorDesktopId.size())));
   // The program's title goes into its message boxes rather than into the display name, which
   // the desktop would append to every window caption.
-  QApplication::setWindowIcon(Icon(QStringLiteral("ostrogar")));
+  QApplication::setWindowIcon(WindowIcon());  // once, for every window
   UseAppStyle();
 
   TQtMessages messages;

@@ -8,8 +8,7 @@
 namespace otvedytor {
 namespace {
 
-constexpr otv::TFailureTexts kEditorFailures = {otv::kEditorFileErrors, true, "Brak pamięci.",
-                                                "Nieznany błąd."};
+constexpr otv::TFailureTexts kEditorFailures = {"Brak pamięci.", "Nieznany błąd."};
 
 constexpr char kDefaultFileName[] = "postacie.otv";
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/leftover_files.h"
 #include "common/user_error.h"
 #include "editor/model/visible_text.h"
 
@@ -36,7 +37,9 @@ bool TEditorModel::SelectedLineExists() const {
   return LineNumber(selectedEntry_) <= lines_.Count();
 }
 
+// The editor now knows the file's folder: what a save that was killed there left goes first.
 void TEditorModel::Load(const std::filesystem::path& path) {
+  otv::RemoveLeftovers(path.parent_path());
   Replace(TLineList::ReadFile(path), path);
 }
 

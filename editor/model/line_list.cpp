@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/text_lines.h"
 
 namespace otvedytor {
@@ -22,7 +23,7 @@ TLineList TLineList::Read(std::istream& in) {
 }
 
 TLineList TLineList::ReadFile(const std::filesystem::path& path) {
-  return FromBytes(otv::ReadWholeFile(path));
+  return FromBytes(otv::ReadWholeFile(path, otv::kDocumentFileLimit));
 }
 
 void TLineList::Write(std::ostream& out) const {

@@ -19,7 +19,8 @@ class TLineList {
 
   // Reads every line of the stream; throws otv::TFileError when the stream fails.
   static TLineList Read(std::istream& in);
-  // Throws otv::TFileError (with the system's reason) when the file cannot be read.
+  // Throws otv::TFileError (with the system's reason) when the file cannot be read, is not a
+  // regular file or is larger than otv::kDocumentFileLimit.
   static TLineList ReadFile(const std::filesystem::path& path);
 
   // Throws otv::TFileError when the stream fails.

@@ -5,8 +5,7 @@
 namespace ostrogar {
 namespace {
 
-constexpr otv::TFailureTexts kGeneratorFailures = {otv::kGeneratorFileErrors, false,
-                                                   "Brak pamięci.", "Nieznany błąd."};
+constexpr otv::TFailureTexts kGeneratorFailures = {"Brak pamięci.", "Nieznany błąd."};
 
 }  // namespace
 

@@ -16,16 +16,18 @@ constexpr int kKeepDefault = -1;
 }  // namespace
 
 void TLifecycle::FormCreate() {
-  // A failing registration reports nothing; the window comes up regardless.
-  try {
-    app_.services.fileTypes.Register(app_.arguments.programPath.string());
-  } catch (...) {
-  }
   app_.boundary.Run([&] { ComputeCreationState(app_.sheet); });
   app_.boundary.Run([&] { LoadManeuverCatalogue(app_.sheet, app_.ProgramFolder().string()); });
 }
 
+// Runs once the window has been painted: the file type's registration (which starts programs
+// and syncs files on the very first start) never delays the first sight of the window.
 void TLifecycle::FormShow() {
+  // A failing registration reports nothing; the program works regardless.
+  try {
+    app_.services.fileTypes.Register(app_.arguments.programPath.string());
+  } catch (...) {
+  }
   app_.boundary.Run([&] { RunStartActions(); });
   app_.DocumentChanged();
 }

@@ -1,5 +1,6 @@
 #include "generator/app/program_settings.h"
 
+#include "common/leftover_files.h"
 #include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
 
@@ -14,7 +15,9 @@ void TProgramSettings::ReadOptions(bool updaterPresent) {
 void TProgramSettings::RestoreFoldersAndLayout() {
   ISettingsStore& settings = app_.services.settings;
   for (const TSettingKeyInfo& info : kSettingKeys) {
-    if (info.dialogFolder) folders_.Set(info.key, ReadSetting(settings, info.key));
+    if (!info.dialogFolder) continue;
+    folders_.Set(info.key, ReadSetting(settings, info.key));
+    if (!folders_.Of(info.key).empty()) otv::RemoveLeftovers(folders_.Of(info.key));
   }
   const bool designed = ReadOption(settings, TSettingKey::graficzna);
   app_.sheet.SetChecked(TCheckField::RBKar, !designed && ReadOption(settings, TSettingKey::karta));

@@ -109,17 +109,29 @@ std::filesystem::path PdfPath(const TOptions& options, const std::filesystem::pa
   return options.pdf->parent_path() / input.filename().replace_extension(".pdf");
 }
 
-std::string MessageOf(const std::exception& error) {
-  if (const auto* fileError = dynamic_cast<const otv::TFileError*>(&error))
-    return otv::FileErrorText(fileError->SystemError(), otv::kGeneratorFileErrors);
-  if (dynamic_cast<const std::bad_alloc*>(&error)) return "Za mało pamięci";
-  return error.what();
-}
-
 std::string OneLine(std::string_view text) {
   std::string line(text);
   std::replace(line.begin(), line.end(), '\n', ' ');
   return line;
+}
+
+// The message line of a failure: "otvsheet: <file>: <reason>". The file is the one that failed,
+// as the failure names it (the file appended to, the catalogue), else `file`, the one being
+// worked on; none when both are empty.
+std::string MessageOf(const std::exception& error, const std::filesystem::path& file) {
+  std::filesystem::path failed = file;
+  std::string reason = error.what();
+  if (const auto* fileError = dynamic_cast<const otv::TFileError*>(&error)) {
+    if (!fileError->Path().empty()) failed = fileError->Path();
+    reason = otv::FileErrorReason(*fileError);
+  } else if (const auto* lineError = dynamic_cast<const otv::TLineError*>(&error)) {
+    if (!lineError->Path().empty()) failed = lineError->Path();
+    reason = "wiersz " + std::to_string(lineError->Line()) + ": " + lineError->Reason();
+  } else if (dynamic_cast<const std::bad_alloc*>(&error)) {
+    reason = "Za mało pamięci";
+  }
+  const std::string where = failed.empty() ? "" : otv::PathForMessage(failed) + ": ";
+  return "otvsheet: " + where + OneLine(reason) + "\n";
 }
 
 // The catalogue the window would load, as far as it can be read (the window too keeps what it
@@ -129,7 +141,7 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
   try {
     LoadManeuverCatalogue(reader, programFolder.string());
   } catch (const std::exception& error) {
-    err << "otvsheet: " << OneLine(MessageOf(error)) << "\n";
+    err << MessageOf(error, {});
   }
   TManeuverCatalogue catalogue;
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i)
@@ -163,7 +175,19 @@ bool WritePdf(const TCharacterSheet& sheet, const TOptions& options,
     otv::WriteFileAtomically(target, setting.pdf(Document(sheet, options, setting.stamp)));
     return true;
   } catch (const std::exception& error) {
-    err << "otvsheet: " << target.string() << ": " << OneLine(MessageOf(error)) << "\n";
+    err << MessageOf(error, target);
+    return false;
+  }
+}
+
+// One append for all the sheets: one flush to disk, and a failure leaves the file as it was.
+bool AppendSheets(const std::filesystem::path& target, const std::string& sheets,
+                  std::ostream& err) {
+  try {
+    otv::AppendToFile(target, sheets);
+    return true;
+  } catch (const std::exception& error) {
+    err << MessageOf(error, target);
     return false;
   }
 }
@@ -198,6 +222,7 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
 
   const TManeuverCatalogue catalogue = CatalogueBeside(setting.programFolder, err);
   int status = 0;
+  std::string collected;  // the sheets for --append, added to the file at once
   for (const std::filesystem::path& file : options.files) {
     try {
       TCharacterSheet sheet;
@@ -214,14 +239,16 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
       }
       const TSheetLines lines = RenderSheet(sheet, options.layout, setting.stamp);
       if (options.appendTo)
-        otv::AppendToFile(*options.appendTo, SheetTextBytes(lines));
+        collected += SheetTextBytes(lines);
       else
         out << Utf8Text(lines) << std::flush;
     } catch (const std::exception& error) {
-      err << "otvsheet: " << file.string() << ": " << OneLine(MessageOf(error)) << "\n";
+      err << MessageOf(error, file);
       status = kOtvSheetLoadFailed;
     }
   }
+  if (!collected.empty() && !AppendSheets(*options.appendTo, collected, err))
+    status = kOtvSheetLoadFailed;
   if (!out) {
     err << "otvsheet: nie można pisać na standardowe wyjście\n";
     status = kOtvSheetLoadFailed;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "common/integer_text.h"
+#include "common/outside_file.h"
 #include "common/text_lines.h"
 #include "common/user_error.h"
 #include "generator/model/conversion.h"
@@ -81,6 +81,7 @@ TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
       ReadSection(lines, section);
   } catch (const TUserError& error) {
     catalogue.error = error.what();
+    catalogue.errorLine = lines.LinesTaken();
   }
   return catalogue;
 }
@@ -99,8 +100,10 @@ std::optional<std::string> FindManeuverCatalogue(const std::string& programFolde
   for (const fs::path& candidate :
        {folder / kCatalogueName, folder / ".." / "share" / "ostrogar" / kCatalogueName}) {
     std::error_code error;
-    // Anything of that name counts: one that cannot be read is reported with the reason.
-    if (fs::exists(candidate, error)) return candidate.lexically_normal().string();
+    // Anything of that name counts, a broken link too: one that cannot be read is reported with
+    // the reason.
+    if (fs::exists(fs::symlink_status(candidate, error)))
+      return candidate.lexically_normal().string();
   }
   return std::nullopt;
 }
@@ -109,11 +112,12 @@ void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFol
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.
-  TManeuverCatalogue catalogue = ReadManeuverCatalogue(otv::ReadWholeFile(*path));
+  TManeuverCatalogue catalogue =
+      ReadManeuverCatalogue(otv::ReadWholeFile(*path, otv::kDocumentFileLimit));
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));
   }
-  if (catalogue.error) throw TUserError(*catalogue.error);
+  if (catalogue.error) throw otv::TLineError(*path, catalogue.errorLine, *catalogue.error);
 }
 
 }  // namespace ostrogar

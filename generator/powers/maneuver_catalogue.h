@@ -19,6 +19,7 @@ constexpr std::size_t kManeuverNameLength = 100;  // characters kept of a longer
 struct TManeuverCatalogue {
   std::array<std::vector<TManeuver>, kManeuverListCount> lists;
   std::optional<std::string> error;  // why reading stopped early; the entries read so far stay
+  std::size_t errorLine = 0;         // the line where it stopped, counted from 1
 };
 
 // Never trusts a count: a section that announces more maneuvers than the file holds stops with
@@ -36,8 +37,9 @@ std::optional<std::string> FindManeuverCatalogue(const std::string& programFolde
 
 // Reads the catalogue into the four maneuver lists of the sheet. Throws TUserError with
 // "Plik Manewry.dat nie istnieje." when there is none, otv::TFileError when it is there but
-// cannot be read, and the conversion message when a number line is broken (after the entries
-// read so far have been put into the lists).
+// cannot be read (or is no regular file, or larger than otv::kDocumentFileLimit), and
+// otv::TLineError naming the file and the line, with the conversion message, when a number line
+// is broken (after the entries read so far have been put into the lists).
 void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder);
 
 }  // namespace ostrogar

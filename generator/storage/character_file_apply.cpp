@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/integer_text.h"
+#include "common/leftover_files.h"
 #include "generator/model/counter.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/derived.h"
@@ -239,7 +240,9 @@ D CharacterFileData(const TCharacterSheet& sheet) {
   return file;
 }
 
+// The program now knows the file's folder: what a save that was killed there left goes first.
 TLoadOutcome LoadCharacterFile(TCharacterSheet& sheet, const std::filesystem::path& path) {
+  otv::RemoveLeftovers(path.parent_path());
   const D file = ReadCharacterFile(path);
   return ApplyCharacterFile(sheet, file);
 }

@@ -1,11 +1,9 @@
 #include "generator/storage/character_file_reader.h"
 
-#include <cerrno>
-
-#include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "common/integer_text.h"
 #include "common/otv_lines.h"
+#include "common/outside_file.h"
 #include "common/text_lines.h"
 #include "common/user_error.h"
 #include "generator/storage/file_values.h"
@@ -28,6 +26,8 @@ class TFileLines {
 
   bool AtEnd() const { return lines_.AtEnd(); }
   std::string_view Next() { return lines_.NextOrEmpty(); }
+  // The number of the line Next gives next, counted from 1; a missing line has its number too.
+  std::size_t NextNumber() const { return lines_.LinesTaken() + 1; }
 
   // A count line and that many lines. The lines are taken one by one as they come, so a count
   // larger than the file is an error at its count line, never memory set aside. A negative
@@ -66,8 +66,21 @@ void ReadValue(TLineKind, TFileLines& lines, std::vector<std::string>& value) {
   value = lines.LineList();
 }
 
+// A value's lines that do not hold what their place asks for fail at the value's first line (a
+// line list at its count), named with the file when it is known.
+template <class TValue>
+void ReadValueAt(TLineKind kind, TFileLines& lines, TValue& value,
+                 const std::filesystem::path& path) {
+  const std::size_t line = lines.NextNumber();
+  try {
+    ReadValue(kind, lines, value);
+  } catch (const otv::TUserError& error) {
+    throw otv::TLineError(path, line, error.what());
+  }
+}
+
 // The version texts are never looked at: a file is as new as the parts it goes on into.
-TCharacterFileData ReadBytes(std::string_view bytes) {
+TCharacterFileData ReadBytes(std::string_view bytes, const std::filesystem::path& path) {
   TFileLines lines(bytes);
   TCharacterFileData file;
   file.version = otv::TFileVersion::V1_3;
@@ -80,7 +93,7 @@ TCharacterFileData ReadBytes(std::string_view bytes) {
       }
       continue;
     }
-    otv::ForEachValue(part, file, [&](auto& value) { ReadValue(part.kind, lines, value); });
+    otv::ForEachValue(part, file, [&](auto& value) { ReadValueAt(part.kind, lines, value, path); });
   }
   return file;
 }
@@ -88,17 +101,11 @@ TCharacterFileData ReadBytes(std::string_view bytes) {
 }  // namespace
 
 TCharacterFileData ReadCharacterFile(std::istream& in) {
-  return ReadBytes(otv::ReadWholeStream(in));
+  return ReadBytes(otv::ReadWholeStream(in), {});
 }
 
-// Only a regular file is read: a device or a pipe could give bytes without end.
 TCharacterFileData ReadCharacterFile(const std::filesystem::path& path) {
-  std::error_code statusError;
-  const auto status = std::filesystem::status(path, statusError);
-  if (!statusError && !std::filesystem::is_regular_file(status)) {
-    throw otv::TFileError(std::filesystem::is_directory(status) ? EISDIR : EACCES, path);
-  }
-  return ReadBytes(otv::ReadWholeFile(path));
+  return ReadBytes(otv::ReadWholeFile(path, otv::kDocumentFileLimit), path);
 }
 
 }  // namespace ostrogar

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 
 namespace ostrogar {
 namespace {
@@ -86,7 +87,7 @@ std::optional<std::string> EscapedForEntryValue(std::string_view text) {
 // Writes the file only when its content differs; true when it was written.
 bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
   try {
-    if (otv::ReadWholeFile(path) == bytes) return false;
+    if (otv::ReadWholeFile(path, otv::kSmallFileLimit) == bytes) return false;
   } catch (const std::exception&) {
     // Missing or unreadable: write it anew.
   }

@@ -26,7 +26,7 @@ bool ParseFileFlag(std::string_view line) {
   const auto value = otv::ParseInteger(line, otv::kRangeOf<std::int64_t>);
   if (!value) {
     throw otv::TUserError(otv::QuotedText(line, otv::TTextCode::Cp1250) +
-                          " is not a valid boolean value");
+                          " nie jest poprawną wartością logiczną");
   }
   return *value != 0;
 }

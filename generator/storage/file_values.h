@@ -7,7 +7,7 @@
 namespace ostrogar {
 
 // A number (zero is false, any other true) or "True"/"False" in any letter case. Anything else
-// throws TUserError "'<line>' is not a valid boolean value".
+// throws TUserError "'<line>' nie jest poprawną wartością logiczną".
 bool ParseFileFlag(std::string_view line);
 
 std::string FlagText(bool flag);  // "-1" or "0"

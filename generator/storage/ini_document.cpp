@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/text_lines.h"
 #include "common/user_error.h"
 
@@ -126,7 +127,7 @@ std::string IniText(const TIniDocument& document, std::string_view lineEnd) {
 TIniDocument ReadIniFile(const std::filesystem::path& path) {
   std::string bytes;
   try {
-    bytes = otv::ReadWholeFile(path);
+    bytes = otv::ReadWholeFile(path, otv::kSmallFileLimit);
   } catch (const otv::TFileError& error) {
     if (error.SystemError() == ENOENT) return {};
     throw;

@@ -40,7 +40,8 @@ TIniDocument ReadIni(std::string_view text);
 void WriteIni(std::ostream& out, const TIniDocument& document, std::string_view lineEnd);
 
 // The file forms. A file that does not exist reads as an empty document; any other failure to
-// read throws otv::TFileError. The write replaces the file atomically.
+// read (also anything but a regular file, or above otv::kSmallFileLimit) throws otv::TFileError.
+// The write replaces the file atomically.
 TIniDocument ReadIniFile(const std::filesystem::path& path);
 void WriteIniFile(const std::filesystem::path& path, const TIniDocument& document,
                   std::string_view lineEnd);

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "common/atomic_file.h"
+#include "common/leftover_files.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 
 namespace ostrogar {
@@ -35,7 +37,7 @@ std::string InfoText(const fs::path& originalFile, const std::string& writtenAt)
 
 void ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
   try {
-    const std::string text = otv::ReadWholeFile(info);
+    const std::string text = otv::ReadWholeFile(info, otv::kSmallFileLimit);
     const auto end = text.find('\n');
     copy.writtenAt = text.substr(0, end);
     if (end != std::string::npos) copy.originalFile = text.substr(end + 1);
@@ -90,6 +92,7 @@ std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
   std::vector<std::pair<fs::file_time_type, TRecoveryCopy>> found;
   std::error_code error;
   if (folder_.empty()) return {};
+  otv::RemoveLeftovers(folder_);  // a copy being written when its program was killed
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
     const fs::path& path = entry.path();
     const std::string stem = path.stem().string();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/leftover_files.h"
 #include "generator/storage/user_folders.h"
 
 namespace ostrogar {
@@ -27,6 +28,8 @@ TSettingsFile::TSettingsFile(std::filesystem::path path, std::string section)
 
 const TIniDocument& TSettingsFile::Document() {
   if (!document_) {
+    // The first read is at the start: what a save that was killed left in the folder goes first.
+    if (!path_.empty()) otv::RemoveLeftovers(path_.parent_path());
     try {
       document_ = path_.empty() ? TIniDocument() : ReadIniFile(path_);
     } catch (const std::exception&) {

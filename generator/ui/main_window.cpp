@@ -2,9 +2,13 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -27,6 +31,38 @@ struct TPageEntry {
   const char* caption;
 };
 
+// The left pages in their order; the first is the one shown at start.
+constexpr TPageEntry kLeftPages[] = {
+    {&BuildSkillsPage, "&Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności &2"},
+    {&BuildInfoPage, "I&nfo"},           {&BuildManeuversPage, "&Manewry"},
+    {&BuildMagicPage, "Ma&gia"},         {&BuildPrintPage, "&Drukowanie"},
+};
+constexpr int kPagesBuiltAtOnce = 1;
+
+// Puts the focusable controls of a page built late into the Tab order right after `anchor`, as
+// if the page had been built in its place: a widget made later would come after the panel.
+void PlaceInTabOrder(QWidget* anchor, QWidget* page) {
+  QList<QWidget*> controls;
+  for (QWidget* widget = page->nextInFocusChain(); widget != page && page->isAncestorOf(widget);
+       widget = widget->nextInFocusChain()) {
+    if (widget->focusPolicy() & Qt::TabFocus) controls.append(widget);
+  }
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(anchor, control);
+    anchor = control;
+  }
+}
+
+// Style, fonts and layout of a hidden page, done before the player opens it.
+void PolishAndLayOut(QWidget* page, QSize size) {
+  page->ensurePolished();
+  page->resize(size);
+  if (page->layout()) page->layout()->activate();
+  for (QWidget* child : page->findChildren<QWidget*>()) {
+    if (child->layout()) child->layout()->activate();  // parents come before their children
+  }
+}
+
 }  // namespace
 
 Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidget* parent)
@@ -36,7 +72,6 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
       context_{generator_, view_} {
   setObjectName(QStringLiteral("ostrog1"));
   setWindowTitle(FromUtf8(kMainWindowCaption));
-  setWindowIcon(Icon(QStringLiteral("ostrogar")));
   SetHelpContext(this, kWindowHelpContext);
   BuildWindow();
   // After the race dialog of the start, the keyboard begins at the character's name.
@@ -73,23 +108,45 @@ void Tostrog1::BuildWindow() {
   setCentralWidget(central);
 }
 
+// Only the page shown at start is built with the window; the others stand as empty pages until
+// the window has been painted once.
 QTabWidget* Tostrog1::BuildLeftPages() {
-  const TPageEntry pages[] = {
-      {&BuildSkillsPage, "&Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności &2"},
-      {&BuildInfoPage, "I&nfo"},           {&BuildManeuversPage, "&Manewry"},
-      {&BuildMagicPage, "Ma&gia"},         {&BuildPrintPage, "&Drukowanie"},
-  };
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControl1"));
   pages_->setAccessibleName(QStringLiteral("Strony postaci"));
-  for (const TPageEntry& page : pages) {
-    pages_->addTab(page.build(context_), QString::fromUtf8(page.caption));
+  for (int index = 0; index < std::ssize(kLeftPages); ++index) {
+    const TPageEntry& page = kLeftPages[index];
+    QWidget* content = index < kPagesBuiltAtOnce ? page.build(context_) : new QWidget;
+    pages_->addTab(content, QString::fromUtf8(page.caption));
   }
   view_.BindPages(pages_);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0) generator_.Run(TShowPage{static_cast<TPage>(index)});
   });
   return pages_;
+}
+
+void Tostrog1::BuildHiddenPages() {
+  const QSignalBlocker quiet(pages_);  // the page shown does not change
+  const int shown = pages_->currentIndex();
+  for (int index = kPagesBuiltAtOnce; index < std::ssize(kLeftPages); ++index) {
+    const TPageEntry& entry = kLeftPages[index];
+    QWidget* standIn = pages_->widget(index);
+    QWidget* page = entry.build(context_);
+    pages_->removeTab(index);
+    pages_->insertTab(index, page, QString::fromUtf8(entry.caption));
+    delete standIn;
+    PlaceInTabOrder(pages_->tabBar(), page);
+  }
+  pages_->setCurrentIndex(shown);
+}
+
+// One page at a time, so that the window answers in between.
+void Tostrog1::PolishHiddenPages(int index) {
+  if (index >= pages_->count()) return;
+  if (index != pages_->currentIndex())
+    PolishAndLayOut(pages_->widget(index), pages_->currentWidget()->size());
+  QTimer::singleShot(0, this, [this, index] { PolishHiddenPages(index + 1); });
 }
 
 QTabWidget* Tostrog1::BuildRightPages() {
@@ -108,14 +165,28 @@ void Tostrog1::FieldChanged(const TFieldId& field) {
   if (field == TFieldId{TCheckField::RBGraf}) UpdateCommandStates(this, generator_);
 }
 
-// The start actions may open the race dialog; they wait until the window is on the screen.
+// The rest of the start waits for the first paint, so that the window is seen at the cost of
+// what it shows. Where no paint comes (a window started minimised), a timer starts it anyway.
 void Tostrog1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (std::exchange(shownBefore_, true)) return;
-  QMetaObject::invokeMethod(this, &Tostrog1::RunStartActions, Qt::QueuedConnection);
+  constexpr int kLongestWaitForPaint = 2000;
+  QTimer::singleShot(kLongestWaitForPaint, this, &Tostrog1::FinishStart);
 }
 
-void Tostrog1::RunStartActions() {
+bool Tostrog1::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Paint && !started_)
+    QMetaObject::invokeMethod(this, &Tostrog1::FinishStart, Qt::QueuedConnection);
+  return handled;
+}
+
+// Every control exists before the start actions and the race dialog they may open.
+void Tostrog1::FinishStart() {
+  if (std::exchange(started_, true)) return;
+  BuildHiddenPages();
+  view_.ShowAll();
+  QTimer::singleShot(0, this, [this] { PolishHiddenPages(0); });
   generator_.FormShow();
 }
 

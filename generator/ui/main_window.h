@@ -22,6 +22,8 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   ~Tostrog1() override;
 
   TGenerator& Generator() { return generator_; }
+  // Whether the rest of the start, after the first paint, has run.
+  bool Started() const { return started_; }
 
   // The frame as the start-up and shutdown steps see it.
   void ShowMaximized() override;
@@ -33,6 +35,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   void RequestClose() override;
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -41,7 +44,9 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   void BuildWindow();
   QTabWidget* BuildLeftPages();
   QTabWidget* BuildRightPages();
-  void RunStartActions();
+  void BuildHiddenPages();
+  void PolishHiddenPages(int index);
+  void FinishStart();
   void FitMaximizedToScreen();
 
   TGenerator generator_;
@@ -50,6 +55,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   QTabWidget* pages_ = nullptr;
   QWidget* panel_ = nullptr;
   bool shownBefore_ = false;
+  bool started_ = false;  // the hidden pages are built and the start actions have run
   bool maximized_ = false;  // asked for by the start-up step; a window manager may not do it
 };
 

@@ -96,4 +96,12 @@ QSize TPictureEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
   return natural.scaled(size, Qt::KeepAspectRatio);
 }
 
+QList<QSize> TPictureEngine::availableSizes(QIcon::Mode, QIcon::State) {
+  QList<QSize> sizes;
+  sizes.reserve(static_cast<qsizetype>(renderings_.size()));
+  for (const TRendering& rendering : renderings_)
+    sizes.append(rendering.size);
+  return sizes;
+}
+
 }  // namespace ostrogar

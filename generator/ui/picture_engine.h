@@ -34,6 +34,8 @@ class TPictureEngine final : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+  // The sizes drawn; without them a window icon would be converted at every size up to 256.
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
   QIconEngine* clone() const override { return new TPictureEngine(renderings_); }
   QString key() const override { return QStringLiteral("TPictureEngine"); }
 

@@ -111,7 +111,7 @@ QWidget* BuildPrintPage(const TPageContext& context) {
   context.generator.AttachSheetBox(box);
   layout->addWidget(box, 1);
   layout->addLayout(commands);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -71,6 +71,15 @@ QIcon Icon(const QString& name) {
   return QIcon(new TPictureEngine(IconRenderings(name)));
 }
 
+QIcon WindowIcon() {
+  constexpr int kLargestFramed = 48;
+  TRenderings renderings = IconRenderings(QStringLiteral("ostrogar"));
+  std::erase_if(renderings, [](const TRendering& rendering) {
+    return rendering.size.width() > kLargestFramed;
+  });
+  return QIcon(new TPictureEngine(std::move(renderings)));
+}
+
 QFrame* MakeRule() {
   auto* rule = new QFrame;
   rule->setFrameShape(QFrame::HLine);

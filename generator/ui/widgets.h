@@ -34,6 +34,9 @@ QWidget* MakePage(TPage page, const QString& hint);
 
 // A picture of the program's own icon set, by its file name without extension.
 QIcon Icon(const QString& name);
+// The program's icon at the sizes title bars and task bars show, for the windows; the desktop's
+// larger sizes come from the installed icon files.
+QIcon WindowIcon();
 
 QFrame* MakeRule();
 

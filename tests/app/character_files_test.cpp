@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
@@ -67,7 +68,8 @@ TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
   EXPECT_EQ(request.proposedName, "Anonim-Czysta postać.otv");
   EXPECT_TRUE(request.askBeforeOverwrite);
   EXPECT_FALSE(request.mustExist);
-  EXPECT_EQ(otv::ReadWholeFile(target), otv::ReadWholeFile(kCharacters / "blank_2_0.otv"));
+  EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit),
+            otv::ReadWholeFile(kCharacters / "blank_2_0.otv", otv::kDocumentFileLimit));
   EXPECT_THAT(fakes.messages.shown, IsEmpty());
   EXPECT_EQ(app->DialogFolders().Of(TSettingKey::zapotv), folder.string());
 
@@ -84,7 +86,9 @@ TEST_F(CharacterFilesTest, SaveProposesNameAndRaceAndWritesTheFileChosen) {
 TEST_F(CharacterFilesTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
   fakes.files.answers = {folder / "missing folder" / "postac.otv"};
   app->Run(TCommand::BSaveClick);
-  EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik nie odnaleziony"));
+  EXPECT_THAT(fakes.messages.shown,
+              ElementsAre("Plik „" + (folder / "missing folder" / "postac.otv").string() +
+                          "”: nie ma takiego pliku ani folderu."));
 
   Sheet().SetText(F::EMan1, "abc");
   fakes.files.answers = {folder / "postac.otv"};
@@ -132,7 +136,10 @@ TEST_F(CharacterFilesTest, AFileThatCannotBeLoadedLeavesTheCharacterAndSaysWhy) 
   app->Run(TCommand::BLoadClick);
   app->Run(TCommand::BLoadClick);
   EXPECT_THAT(fakes.messages.shown,
-              ElementsAre("'abc' nie jest poprawną wartością całkowitą", "Plik nie odnaleziony"));
+              ElementsAre("Plik „" + (kCharacters / "broken_abc_on_value_line.otv").string() +
+                              "”, wiersz 194: 'abc' nie jest poprawną wartością całkowitą",
+                          "Plik „" + (kCharacters / "no_such_file.otv").string() +
+                              "”: nie ma takiego pliku ani folderu."));
   EXPECT_EQ(testing::Snapshot(Sheet()), before);
 }
 
@@ -164,7 +171,8 @@ TEST_F(CharacterFilesTest, AStartUpFileThatCannotBeReadKeepsTheStartUpCharacter)
   Start("-reverse");
   const auto before = testing::Snapshot(Sheet());
   app->FormShow();
-  EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik nie odnaleziony"));
+  EXPECT_THAT(fakes.messages.shown,
+              ElementsAre("Plik „-reverse”: nie ma takiego pliku ani folderu."));
   EXPECT_EQ(testing::Snapshot(Sheet()), before);
   EXPECT_EQ(fakes.dialogs.raceShown, 0);
 }

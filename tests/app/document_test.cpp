@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "generator/app/generator.h"
 #include "generator/rules/race_templates.h"
 #include "tests/support/fake_services.h"
@@ -141,7 +142,7 @@ TEST_F(DocumentTest, ASaveNamesTheFileAndUndoingBackToItIsUnchangedAgain) {
   run->Run(TCommand::BSaveClick);
   EXPECT_THAT(run.fakes.files.requests, IsEmpty());
   EXPECT_FALSE(run.Modified());
-  EXPECT_EQ(otv::ReadWholeFile(Saved("Borgil.otv")).substr(0, 2), "1\r");
+  EXPECT_EQ(otv::ReadWholeFile(Saved("Borgil.otv"), otv::kDocumentFileLimit).substr(0, 2), "1\r");
 }
 
 TEST_F(DocumentTest, ALoadBelongsToItsFileAndUndoingItGivesBackTheCharacterBefore) {

@@ -120,7 +120,7 @@ TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {
     app.Run(TCommand::GzapiszClick);
   }
   EXPECT_EQ(ReadBytes(file), "Pierwsza\r\n");
-  EXPECT_THAT(fakes.messages.shown, ElementsAre("Dysk pełny"));
+  EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik „" + file.string() + "”: dysk jest pełny."));
 }
 
 TEST_F(PrintCommandsTest, CancelledDialogsChangeNothing) {

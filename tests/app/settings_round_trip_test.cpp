@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/atomic_file.h"
 #include "generator/app/generator.h"
 #include "generator/storage/settings_file.h"
@@ -138,6 +140,22 @@ TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillClos
             std::vector<std::string>{"Unable to write to " +
                                      (home.Root() / "plik/ostrogarkl.ini").string()});
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
+}
+
+// A save killed in a folder the dialogs remember leaves a temporary file there; the next start
+// removes it and leaves the player's own files alone.
+TEST_F(SettingsRoundTripTest, TheStartClearsWhatAKilledSaveLeftInTheRememberedFolders) {
+  const std::filesystem::path folder = home.Root() / "postacie";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path leftover = folder / ".Borgil.otv.k3x9q2m7.ostrogar-tmp";
+  // Written plainly: a save would clear the folder itself.
+  for (const auto& name : {leftover, folder / "Borgil.otv"})
+    std::ofstream(name, std::ios::binary) << "postać";
+  Prepare("[ostrogartv]\nzaptxt=" + folder.string() + "\n");
+  ASSERT_TRUE(std::filesystem::exists(leftover));
+  TRun run(100);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(testing::TTemporaryHome::Contents(folder / "Borgil.otv"), "postać");
 }
 
 }  // namespace

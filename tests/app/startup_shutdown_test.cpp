@@ -33,11 +33,9 @@ class StartupTest : public ::testing::Test {
   std::unique_ptr<TGenerator> generator;
 };
 
-TEST_F(StartupTest, CreationRegistersTheFileTypeFirstAndComputesTheSheet) {
-  fakes.fileTypes.fails = true;  // a failing registration keeps nothing else from running
+TEST_F(StartupTest, CreationComputesTheSheetAndReadsTheCatalogueButRegistersNothing) {
   TGenerator& app = Start();
-  EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("register " + kProgram, "message Plik Manewry.dat nie istnieje."));
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("message Plik Manewry.dat nie istnieje."));
   const auto& sheet = app.Sheet();
   EXPECT_EQ(sheet.Text(F::EPozostalo), "26");
   EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "21");
@@ -58,24 +56,26 @@ TEST_F(StartupTest, ACatalogueThatCannotBeReadIsReportedWithTheReason) {
                                            TStartupArguments{(folder / "ostrogar").string(), ""});
   generator->FormCreate();
   fs::remove_all(folder);
-  EXPECT_THAT(fakes.messages.shown, Contains("Brak dostępu do pliku"));
+  EXPECT_THAT(fakes.messages.shown, Contains("Plik „" + (folder / "manewry.dat").string() +
+                                             "”: nie jest zwykłym plikiem, lecz folderem."));
   EXPECT_THAT(fakes.messages.shown, Not(Contains("Plik Manewry.dat nie istnieje.")));
 }
 
-TEST_F(StartupTest, FirstShowReadsSettingsPlacesTheWindowChecksForUpdatesThenOffersTheRace) {
+TEST_F(StartupTest, FirstShowRegistersTheFileTypeReadsSettingsPlacesTheWindowThenOffersTheRace) {
   fakes.settings.values = {{"x", "300"}, {"dzien", "80"}};
   fakes.clock.day = 100;
+  fakes.fileTypes.fails = true;  // a failing registration keeps nothing else from running
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_THAT(
-      fakes.log.Entries(),
-      ElementsAre("read zap", "read pok", "read akt", "window normal", "panel shown", "read x",
-                  "read y", "read w", "read h", "window place 300,93 831x603", "read zapotv",
-                  "read zaptxt", "read zaprtf", "read wczyotv", "read zappdf", "read graficzna",
-                  "read karta", "read dzien", kUpdaterTest, "read ostatni1", "read ostatni2",
-                  "read ostatni3", "read ostatni4", "read ostatni5", "read ostatni6",
-                  "read ostatni7", "read ostatni8", "race dialog"));
+  EXPECT_THAT(fakes.log.Entries(),
+              ElementsAre("register " + kProgram, "read zap", "read pok", "read akt",
+                          "window normal", "panel shown", "read x", "read y", "read w", "read h",
+                          "window place 300,93 831x603", "read zapotv", "read zaptxt",
+                          "read zaprtf", "read wczyotv", "read zappdf", "read graficzna",
+                          "read karta", "read dzien", kUpdaterTest, "read ostatni1",
+                          "read ostatni2", "read ostatni3", "read ostatni4", "read ostatni5",
+                          "read ostatni6", "read ostatni7", "read ostatni8", "race dialog"));
   EXPECT_EQ(generator->RememberedUpdateDay(), 100);
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
@@ -104,9 +105,10 @@ TEST_F(OtvSheetTest, ReportsBrokenFilesAndRendersTheOthers) {
   std::istringstream messages(err.str());
   std::string line;
   std::getline(messages, line);
-  EXPECT_TRUE(line.starts_with("otvsheet: " + broken + ": 'abc' nie jest")) << line;
+  EXPECT_EQ(line,
+            "otvsheet: " + broken + ": wiersz 194: 'abc' nie jest poprawną wartością całkowitą");
   std::getline(messages, line);
-  EXPECT_EQ(line, "otvsheet: " + missing + ": Plik nie odnaleziony");
+  EXPECT_EQ(line, "otvsheet: " + missing + ": nie ma takiego pliku ani folderu");
   std::getline(messages, line);
   EXPECT_TRUE(line.starts_with("otvsheet: " + Fixture("broken_count_beyond_end.otv").string()))
       << line;
@@ -117,11 +119,32 @@ TEST_F(OtvSheetTest, AppendsSheetsAsTheAppendCommandDoes) {
   const fs::path collected = folder / "postacie.txt";
   const std::string file = (folder / "Borgil.otv").string();
   EXPECT_EQ(Run({"--append", collected.string(), file}), 0);
-  EXPECT_EQ(Run({"--card", "--append=" + collected.string(), file}), 0);
+  EXPECT_EQ(Run({"--card", "--append=" + collected.string(), file, file}), 0);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(otv::ReadWholeFile(collected),
-            SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)) +
-                SheetTextBytes(RenderSheet(rich, TSheetLayout::Card, testing::kStamp)));
+  const std::string card = SheetTextBytes(RenderSheet(rich, TSheetLayout::Card, testing::kStamp));
+  EXPECT_EQ(
+      otv::ReadWholeFile(collected, otv::kDocumentFileLimit),
+      SheetTextBytes(RenderSheet(rich, TSheetLayout::Description, testing::kStamp)) + card + card);
+}
+
+// The sheets of one call go into the file at once: a target that fails is named, and takes
+// nothing.
+TEST_F(OtvSheetTest, AFailedAppendNamesTheFileAppendedTo) {
+  const std::string file = (folder / "Borgil.otv").string();
+  const fs::path target = folder / "karty";
+  fs::create_directory(target);
+  EXPECT_EQ(Run({"--append", target.string(), file, file}), kOtvSheetLoadFailed);
+  EXPECT_EQ(err.str(),
+            "otvsheet: " + target.string() + ": nie jest zwykłym plikiem, lecz folderem\n");
+  EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST_F(OtvSheetTest, ABrokenCatalogueIsNamedWithItsLine) {
+  std::ofstream(folder / "manewry.dat", std::ios::binary) << "Walka wręcz\r\n1\r\nChwyt\r\nx\r\n";
+  EXPECT_EQ(Run({(folder / "Borgil.otv").string()}), 0);
+  EXPECT_TRUE(err.str().starts_with("otvsheet: " + (folder / "manewry.dat").string() +
+                                    ": wiersz 4: 'x' nie jest poprawną wartością całkowitą\n"))
+      << err.str();
 }
 
 TEST_F(OtvSheetTest, WithoutACatalogueTheManeuversAreLeftOut) {
@@ -139,12 +162,15 @@ TEST_F(OtvSheetTest, WritesAPdfOfTheChosenLayoutForEachFile) {
   fs::create_directory(pdfFolder);
 
   EXPECT_EQ(Run({"--pdf", (pdfFolder / "karta.pdf").string(), borgil}), 0);
-  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "karta.pdf"), "%PDF O:TV KL Borgil Punkty na cechy: 35");
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "karta.pdf", otv::kDocumentFileLimit),
+            "%PDF O:TV KL Borgil Punkty na cechy: 35");
   EXPECT_EQ(Run({"--layout=graficzna", "--pdf=" + (pdfFolder / "x.pdf").string(), borgil,
                  (folder / "Drugi.otv").string()}),
             0);
-  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Borgil.pdf"), "%PDF O:TV KL Borgil Postać");
-  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Drugi.pdf"), "%PDF O:TV KL Borgil Postać");
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Borgil.pdf", otv::kDocumentFileLimit),
+            "%PDF O:TV KL Borgil Postać");
+  EXPECT_EQ(otv::ReadWholeFile(pdfFolder / "Drugi.pdf", otv::kDocumentFileLimit),
+            "%PDF O:TV KL Borgil Postać");
   EXPECT_FALSE(fs::exists(pdfFolder / "x.pdf"));
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "");
@@ -159,7 +185,7 @@ TEST_F(OtvSheetTest, AFailedPdfNamesTheFileAndTheOthersAreStillWritten) {
   EXPECT_FALSE(fs::exists(target));
 
   EXPECT_EQ(Run({"--pdf", (folder / "a.pdf").string(), missing, borgil}), kOtvSheetLoadFailed);
-  EXPECT_EQ(err.str(), "otvsheet: " + missing + ": Plik nie odnaleziony\n");
+  EXPECT_EQ(err.str(), "otvsheet: " + missing + ": nie ma takiego pliku ani folderu\n");
   EXPECT_TRUE(fs::exists(folder / "Borgil.pdf"));
 
   pdf = [](const TPrintDocument&) -> std::string { throw otv::TUserError("Brak czcionek"); };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
@@ -25,7 +26,10 @@ class TFaultyFileSystem : public IFileSystem {
   int syncError = 0;
   int renameError = 0;
 
+  std::vector<std::string> opened;  // every path opened, in order
+
   int Open(const char* path, int flags, mode_t mode) override {
+    opened.emplace_back(path);
     return real_.Open(path, flags, mode);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
@@ -141,7 +145,7 @@ TEST(WriteFileAtomically, AFailedFirstSaveCreatesNoFile) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(WriteFileAtomically, RefusesAFolderOrAMissingFolder) {
+TEST(WriteFileAtomically, RefusesAnythingButARegularFileAndAMissingFolder) {
   TTemporaryFolder folder;
   fs::create_directory(folder / "sub");
   EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "sub", "x"); }).systemError, EISDIR);
@@ -149,6 +153,60 @@ TEST(WriteFileAtomically, RefusesAFolderOrAMissingFolder) {
   EXPECT_TRUE(fs::is_empty(folder / "sub"));
   EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "none" / "a.otv", "x"); }).systemError,
             ENOENT);
+  // A rename over a pipe or a device would put a plain file in its place.
+  ASSERT_EQ(::mkfifo((folder / "rura").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", folder / "nic");
+  for (const char* name : {"rura", "nic"}) {
+    for (const auto& write : {WriteFileAtomically, AppendToFile}) {
+      try {
+        write(folder / name, "x");
+        ADD_FAILURE() << name << " was written";
+      } catch (const TFileError& error) {
+        EXPECT_NE(error.Kind(), TFileKind::Regular) << name;
+        EXPECT_EQ(error.Path(), folder / name);
+      }
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "rura"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "nic")));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"nic", "rura", "sub"}));
+}
+
+TEST(WriteFileAtomically, ALoopOfLinksIsReportedAsSuch) {
+  TTemporaryFolder folder;
+  fs::create_symlink("b.otv", folder / "a.otv");
+  fs::create_symlink("a.otv", folder / "b.otv");
+  EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "a.otv", "x"); }).systemError, ELOOP);
+  EXPECT_EQ(FailureOf([&] { AppendToFile(folder / "a.otv", "x"); }).systemError, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "a.otv")));
+}
+
+// A name of 255 bytes is as long as a folder allows: the temporary name beside it must be cut,
+// and never inside a two-byte letter.
+TEST(WriteFileAtomically, ATargetNameOfTheLongestLengthIsSavedAndAppendedTo) {
+  TTemporaryFolder folder;
+  std::string name = "a";
+  while (name.size() < 251)
+    name += "ż";
+  name += ".otv";
+  ASSERT_EQ(name.size(), 255u);
+  TFaultyFileSystem calls;
+  {
+    TScopedFileSystem scope(calls);
+    WriteFileAtomically(folder / name, "first");
+    WriteFileAtomically(folder / name, "second\r\n");
+    AppendToFile(folder / name, "third\r\n");
+  }
+  EXPECT_EQ(ReadBytes(folder / name), "second\r\nthird\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+  for (const std::string& opened : calls.opened) {
+    const std::string beside = fs::path(opened).filename().string();
+    if (beside == name) continue;
+    EXPECT_LE(beside.size(), 255u);
+    EXPECT_TRUE(beside.starts_with(".") && beside.ends_with(".ostrogar-tmp")) << beside;
+    EXPECT_EQ(PathForMessage(beside).find("\uFFFD"), std::string::npos) << beside;
+  }
+  EXPECT_GE(calls.opened.size(), 3u);  // two saves and the note of the append
 }
 
 TEST(WriteFileAtomically, ThroughASymbolicLinkTheLinkedFileChangesAndTheLinkStays) {
@@ -178,12 +236,13 @@ TEST(AppendToFile, AFailureHalfWayCutsTheFileBackToItsOldLength) {
   const fs::path target = folder / "postacie.txt";
   WriteBytes(target, "kept\r\n");
   TFaultyFileSystem faults;
-  faults.roomLeft = 10;
+  faults.roomLeft = 500;  // the note beside the file, and a part of the text
   TScopedFileSystem scope(faults);
   const TFailure failure = FailureOf([&] { AppendToFile(target, std::string(1000, 'y')); });
   EXPECT_EQ(failure.systemError, ENOSPC);
   EXPECT_EQ(failure.path, target);
   EXPECT_EQ(ReadBytes(target), "kept\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"postacie.txt"});
 }
 
 TEST(AppendToFile, AFailedAppendToANewFileRemovesIt) {
@@ -193,15 +252,6 @@ TEST(AppendToFile, AFailedAppendToANewFileRemovesIt) {
   TScopedFileSystem scope(faults);
   EXPECT_EQ(FailureOf([&] { AppendToFile(folder / "new.txt", "text"); }).systemError, EIO);
   EXPECT_TRUE(folder.Names().empty());
-}
-
-TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
-  TTemporaryFolder folder;
-  const std::string bytes = std::string("a\0\r\n\xff", 5) + std::string(200000, 'z');
-  WriteBytes(folder / "a.dat", bytes);
-  EXPECT_EQ(ReadWholeFile(folder / "a.dat"), bytes);
-  EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "none.dat"); }).systemError, ENOENT);
-  EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder.Path()); }).systemError, EISDIR);
 }
 
 }  // namespace

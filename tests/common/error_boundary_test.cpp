@@ -11,8 +11,7 @@
 namespace otv {
 namespace {
 
-constexpr TFailureTexts kNamed = {kEditorFileErrors, true, "Brak pamięci.", "Nieznany błąd."};
-constexpr TFailureTexts kUnnamed = {kGeneratorFileErrors, false, "Brak pamięci.", "Nieznany błąd."};
+constexpr TFailureTexts kTexts = {"Brak pamięci.", "Nieznany błąd."};
 
 template <typename Failure>
 std::exception_ptr Thrown(Failure failure) {
@@ -28,34 +27,30 @@ TEST(FailureText, WordsEachFailureInTheProgramsTexts) {
   const struct {
     const char* name;
     std::exception_ptr failure;
-    TFailureTexts texts;
     std::string text;
   } cases[] = {
-      {"file error with its file", Thrown(TFileError(ENOENT, "/dane/żółw.otv")), kNamed,
+      {"file error with its file", Thrown(TFileError(ENOENT, "/dane/żółw.otv")),
        "Plik „/dane/żółw.otv”: nie ma takiego pliku ani folderu."},
       // However long, the path stays whole; its odd bytes are shown, not passed on.
       {"a long path with odd bytes", Thrown(TFileError(EACCES, kLongFolder + "/a\nb\xFF.otv")),
-       kNamed, "Plik „" + kLongFolder + "/a\u240Ab\uFFFD.otv”: brak dostępu do pliku."},
-      {"file error without a path", Thrown(TFileError(EIO, "")), kNamed,
-       "błąd wejścia/wyjścia nr 5"},
-      {"file error, file not named", Thrown(TFileError(EACCES, "/dane/żółw.otv")), kUnnamed,
-       "Brak dostępu do pliku"},
-      {"user error", Thrown(TUserError("'abc' nie jest poprawną wartością całkowitą")), kUnnamed,
+       "Plik „" + kLongFolder + "/a\u240Ab\uFFFD.otv”: brak dostępu do pliku."},
+      {"file error without a path", Thrown(TFileError(EIO, "")), "Błąd wejścia/wyjścia nr 5."},
+      {"user error", Thrown(TUserError("'abc' nie jest poprawną wartością całkowitą")),
        "'abc' nie jest poprawną wartością całkowitą"},
-      {"any standard failure", Thrown(std::runtime_error("zepsute")), kNamed, "zepsute"},
-      {"out of memory", Thrown(std::bad_alloc()), kUnnamed, "Brak pamięci."},
-      {"a failure without text", Thrown(42), kNamed, "Nieznany błąd."},
+      {"line error", Thrown(TLineError("/x.otv", 3, "zła")), "Plik „/x.otv”, wiersz 3: zła"},
+      {"any standard failure", Thrown(std::runtime_error("zepsute")), "zepsute"},
+      {"out of memory", Thrown(std::bad_alloc()), "Brak pamięci."},
+      {"a failure without text", Thrown(42), "Nieznany błąd."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FailureText(c.failure, c.texts), c.text);
+    EXPECT_EQ(FailureText(c.failure, kTexts), c.text);
   }
 }
 
 TEST(ErrorBoundary, StopsTheHandlerAtTheFailureAndReportsOnce) {
   std::vector<std::string> reports;
-  const TErrorBoundary boundary(kUnnamed,
-                                [&](const std::string& text) { reports.push_back(text); });
+  const TErrorBoundary boundary(kTexts, [&](const std::string& text) { reports.push_back(text); });
   std::vector<int> steps;
   boundary.Run([&] { steps.push_back(1); });
   EXPECT_TRUE(reports.empty());

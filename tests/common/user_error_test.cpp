@@ -7,35 +7,66 @@
 namespace otv {
 namespace {
 
-TEST(FileErrorText, MapsSystemErrorsToEachProgramsTexts) {
+TEST(FileErrorMessage, SaysWhatHappenedToWhichFile) {
+  const std::string file = "/dane/żółw.otv";
   const struct {
-    int systemError;
-    const char* generator;
-    const char* editor;
+    TFileError error;
+    const char* reason;
   } cases[] = {
-      {ENOENT, "Plik nie odnaleziony", "nie ma takiego pliku ani folderu"},
-      {ENOTDIR, "Plik nie odnaleziony", "nie ma takiego pliku ani folderu"},
-      {EACCES, "Brak dostępu do pliku", "brak dostępu do pliku"},
-      {EPERM, "Brak dostępu do pliku", "brak dostępu do pliku"},
-      {EROFS, "Brak dostępu do pliku", "brak dostępu do pliku"},
-      {EISDIR, "Brak dostępu do pliku", "brak dostępu do pliku"},
-      {ENOSPC, "Dysk pełny", "dysk jest pełny"},
-      {EDQUOT, "Dysk pełny", "dysk jest pełny"},
-      {EIO, "Błąd We/Wy 5", "błąd wejścia/wyjścia nr 5"},
-      {EXDEV, "Błąd We/Wy 18", "błąd wejścia/wyjścia nr 18"},
+      {TFileError(ENOENT, file), "nie ma takiego pliku ani folderu"},
+      {TFileError(ENOTDIR, file), "nie ma takiego pliku ani folderu"},
+      {TFileError(EACCES, file), "brak dostępu do pliku"},
+      {TFileError(EPERM, file), "brak dostępu do pliku"},
+      {TFileError(EROFS, file), "system plików jest tylko do odczytu"},
+      {TFileError(ELOOP, file), "dowiązania symboliczne tworzą pętlę"},
+      {TFileError(ENAMETOOLONG, file), "nazwa pliku jest za długa"},
+      {TFileError(ENOSPC, file), "dysk jest pełny"},
+      {TFileError(EDQUOT, file), "dysk jest pełny"},
+      {TFileError(EWOULDBLOCK, file), "plik jest zajęty przez inny program"},
+      {TFileError(EIO, file), "błąd wejścia/wyjścia nr 5"},
+      {TFileError(EXDEV, file), "błąd wejścia/wyjścia nr 18"},
+      {TFileError(EISDIR, file), "nie jest zwykłym plikiem, lecz folderem"},
+      {TFileError::NotRegular(TFileKind::Folder, file), "nie jest zwykłym plikiem, lecz folderem"},
+      {TFileError::NotRegular(TFileKind::Pipe, file),
+       "nie jest zwykłym plikiem, lecz potokiem (FIFO)"},
+      {TFileError::NotRegular(TFileKind::CharacterDevice, file),
+       "nie jest zwykłym plikiem, lecz urządzeniem znakowym"},
+      {TFileError::NotRegular(TFileKind::BlockDevice, file),
+       "nie jest zwykłym plikiem, lecz urządzeniem blokowym"},
+      {TFileError::NotRegular(TFileKind::Socket, file), "nie jest zwykłym plikiem, lecz gniazdem"},
+      {TFileError::NotRegular(TFileKind::Other, file), "nie jest zwykłym plikiem"},
+      // A size just over the limit never reads as the limit.
+      {TFileError::TooLarge((64u << 20) + 1, 64u << 20, file),
+       "jest za duży: 64,1 MB, a można wczytać najwyżej 64 MB"},
+      {TFileError::TooLarge(3'000'000'000u, 16u << 20, file),
+       "jest za duży: 2861,1 MB, a można wczytać najwyżej 16 MB"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.systemError);
-    EXPECT_EQ(FileErrorText(c.systemError, kGeneratorFileErrors), c.generator);
-    EXPECT_EQ(FileErrorText(c.systemError, kEditorFileErrors), c.editor);
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(FileErrorReason(c.error), c.reason);
+    EXPECT_EQ(FileErrorMessage(c.error), "Plik „" + file + "”: " + c.reason + ".");
   }
+  // A stream has no file to name.
+  EXPECT_EQ(FileErrorMessage(TFileError(EIO, {})), "Błąd wejścia/wyjścia nr 5.");
 }
 
-TEST(FileError, CarriesTheNumberAndThePath) {
+TEST(FileError, CarriesWhatHappenedAndThePath) {
   const TFileError error(EACCES, "/tmp/żółw.otv");
   EXPECT_EQ(error.SystemError(), EACCES);
   EXPECT_EQ(error.Path(), "/tmp/żółw.otv");
-  EXPECT_STREQ(error.what(), "File access denied: /tmp/żółw.otv");
+  EXPECT_STREQ(error.what(), "/tmp/żółw.otv: Permission denied");
+  const TFileError pipe = TFileError::NotRegular(TFileKind::Pipe, "/tmp/rura");
+  EXPECT_EQ(pipe.Kind(), TFileKind::Pipe);
+  EXPECT_NE(pipe.SystemError(), ENOENT);  // a reader that takes a missing file as empty fails
+  const TFileError large = TFileError::TooLarge(20, 10, "/tmp/duży");
+  EXPECT_EQ(large.Size(), 20u);
+  EXPECT_EQ(large.Limit(), 10u);
+}
+
+TEST(LineError, NamesTheFileWhenKnownAndTheLine) {
+  EXPECT_STREQ(TLineError("/dane/x.otv", 312, "'' nie jest poprawną wartością całkowitą").what(),
+               "Plik „/dane/x.otv”, wiersz 312: '' nie jest poprawną wartością całkowitą");
+  EXPECT_STREQ(TLineError({}, 7, "zła linia").what(), "Wiersz 7: zła linia");
 }
 
 TEST(QuotedForMessage, KeepsAtMost80CharactersAndShowsControlCharacters) {

@@ -262,7 +262,8 @@ TEST_F(EditorHandlers, AnUnsavedChangeIsSavedDroppedOrKeptAsTheUserAnswers) {
       if (c.saveFails) {
         fs::remove(loaded_);
         ASSERT_GE(desktop_.log.size(), 3u);
-        EXPECT_EQ(desktop_.log[2], "info Plik „" + loaded_.string() + "”: brak dostępu do pliku.");
+        EXPECT_EQ(desktop_.log[2],
+                  "info Plik „" + loaded_.string() + "”: nie jest zwykłym plikiem, lecz folderem.");
         EXPECT_EQ(Model().EDane(), "zmiana") << "the change is kept to be saved again";
         EXPECT_TRUE(Model().ZapiszEnabled());
       } else {

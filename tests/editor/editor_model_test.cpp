@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 #include "editor/model/visible_text.h"
 #include "failing_stream.h"
@@ -69,7 +70,7 @@ TEST(EditorModel, EntriesCarryTheLabelsOfTheFileLines) {
 }
 
 TEST(EditorModel, AGeneratorFileCommittedUnchangedIsSavedByteIdentical) {
-  const std::string original = otv::ReadWholeFile(kGeneratorFile);
+  const std::string original = otv::ReadWholeFile(kGeneratorFile, otv::kDocumentFileLimit);
   TEditorModel model;
   model.Load(kGeneratorFile);
   EXPECT_EQ(model.EDane(), "1");
@@ -81,7 +82,7 @@ TEST(EditorModel, AGeneratorFileCommittedUnchangedIsSavedByteIdentical) {
 }
 
 TEST(EditorModel, ANewNameChangesLine308Only) {
-  const std::string original = otv::ReadWholeFile(kGeneratorFile);
+  const std::string original = otv::ReadWholeFile(kGeneratorFile, otv::kDocumentFileLimit);
   TEditorModel model;
   model.Load(kGeneratorFile);
   model.LRzeczyChange(308);
@@ -295,7 +296,7 @@ TEST(EditorModel, AFailedSaveKeepsZapiszEnabledAndTheOldFile) {
   EXPECT_TRUE(model.ZapiszEnabled());
 
   model.Save(target);
-  EXPECT_EQ(otv::ReadWholeFile(target), "nowy\r\n");
+  EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit), "nowy\r\n");
   EXPECT_FALSE(model.ZapiszEnabled());
   EXPECT_EQ(model.EPlik(), target);
   fs::remove_all(folder);

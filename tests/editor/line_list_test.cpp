@@ -94,8 +94,7 @@ TEST(LineList, AFileThatCannotBeReadSaysWhy) {
     TLineList::ReadFile("/nonexistent/folder/postacie.otv");
     FAIL();
   } catch (const otv::TFileError& error) {
-    EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kEditorFileErrors),
-              "nie ma takiego pliku ani folderu");
+    EXPECT_EQ(otv::FileErrorReason(error), "nie ma takiego pliku ani folderu");
   }
 }
 

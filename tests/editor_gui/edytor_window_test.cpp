@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "desktop/about_box.h"
 #include "desktop/file_dialogs.h"
 #include "desktop/message_boxes.h"
@@ -206,13 +207,15 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
   ExpectEnabled(true, false, false);
   QCOMPARE(window_->windowTitle(), QStringLiteral("postać.otv – O: TV KL - Rezezi OTV"));
-  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile), std::string("a\r\nb\xB3\r\n"));
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit),
+           std::string("a\r\nb\xB3\r\n"));
   QVERIFY2(desktop_.proposedForSave.empty(), "saved without a dialog");
 
   QTest::mouseClick(Find<QPushButton>("ZapiszJako"), Qt::LeftButton);
   QCOMPARE(desktop_.proposedForSave, desktop_.loadFile);
   QCOMPARE(Find<QLineEdit>("EPlik")->text(), otv::FromPath(desktop_.saveFile));
-  QCOMPARE(otv::ReadWholeFile(desktop_.saveFile), std::string("a\r\nb\xB3\r\n"));
+  QCOMPARE(otv::ReadWholeFile(desktop_.saveFile, otv::kDocumentFileLimit),
+           std::string("a\r\nb\xB3\r\n"));
   QCOMPARE(desktop_.questions, 1);
   QVERIFY(desktop_.messages.isEmpty());
 
@@ -223,7 +226,8 @@ void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
   ExpectEnabled(true, false, true);
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(desktop_.questions, 2);
-  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile), std::string("a\r\nb\xB3!\r\n"));
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit),
+           std::string("a\r\nb\xB3!\r\n"));
 }
 
 void TEdytorWindowTest::RefusesCharactersTheFileCannotHold() {

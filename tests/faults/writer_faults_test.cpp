@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 #include "tests/faults/small_disk.h"
 #include "tests/faults/writers.h"
@@ -36,9 +37,13 @@ std::string FailureText(const TWriter& writer, const fs::path& target) {
   try {
     writer.save(target);
   } catch (const otv::TFileError& error) {
-    return otv::FileErrorText(error.SystemError(), *writer.texts);
+    return otv::FileErrorMessage(error);
   }
   return "saved";
+}
+
+std::string Message(const fs::path& file, const std::string& reason) {
+  return "Plik „" + file.string() + "”: " + reason + ".";
 }
 
 class WriterFaults : public ::testing::TestWithParam<TWriter> {
@@ -60,15 +65,16 @@ class WriterFaults : public ::testing::TestWithParam<TWriter> {
 
 TEST_P(WriterFaults, OnAFullDiskTheOldFileStays) {
   Disk().Fill();
-  EXPECT_EQ(FailureText(GetParam(), Target()), GetParam().texts->diskFull);
-  EXPECT_EQ(otv::ReadWholeFile(Target()), kOldBytes);
+  EXPECT_EQ(FailureText(GetParam(), Target()), Message(Target(), "dysk jest pełny"));
+  EXPECT_EQ(otv::ReadWholeFile(Target(), otv::kDocumentFileLimit), kOldBytes);
   EXPECT_EQ(Names(Disk().Path()), (std::vector<std::string>{"filler", "postać.otv"}));
 }
 
 TEST_P(WriterFaults, OnAReadOnlyDiskTheOldFileStays) {
   Disk().MakeReadOnly();
-  EXPECT_EQ(FailureText(GetParam(), Target()), GetParam().texts->accessDenied);
-  EXPECT_EQ(otv::ReadWholeFile(Target()), kOldBytes);
+  EXPECT_EQ(FailureText(GetParam(), Target()),
+            Message(Target(), "system plików jest tylko do odczytu"));
+  EXPECT_EQ(otv::ReadWholeFile(Target(), otv::kDocumentFileLimit), kOldBytes);
   EXPECT_EQ(Names(Disk().Path()), std::vector<std::string>{"postać.otv"});
 }
 
@@ -76,9 +82,10 @@ TEST_P(WriterFaults, AFolderInThePlaceOfTheFileStaysAsItWas) {
   const fs::path folder = Disk().Path() / "folder.otv";
   fs::create_directory(folder);
   otv::WriteFileAtomically(folder / "inside.otv", kOldBytes);
-  EXPECT_EQ(FailureText(GetParam(), folder), GetParam().texts->accessDenied);
+  EXPECT_EQ(FailureText(GetParam(), folder),
+            Message(folder, "nie jest zwykłym plikiem, lecz folderem"));
   EXPECT_EQ(Names(folder), std::vector<std::string>{"inside.otv"});
-  EXPECT_EQ(otv::ReadWholeFile(folder / "inside.otv"), kOldBytes);
+  EXPECT_EQ(otv::ReadWholeFile(folder / "inside.otv", otv::kDocumentFileLimit), kOldBytes);
   EXPECT_EQ(Names(Disk().Path()), (std::vector<std::string>{"folder.otv", "postać.otv"}));
 }
 
@@ -97,17 +104,17 @@ TEST_P(WriterFaults, ThroughALinkIntoAFullDiskTheLinkedFileStays) {
   fs::create_symlink(Target(), link);
   Disk().Fill();
 
-  EXPECT_EQ(FailureText(GetParam(), link), GetParam().texts->diskFull);
+  EXPECT_EQ(FailureText(GetParam(), link), Message(link, "dysk jest pełny"));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), Target());
-  EXPECT_EQ(otv::ReadWholeFile(Target()), kOldBytes);
+  EXPECT_EQ(otv::ReadWholeFile(Target(), otv::kDocumentFileLimit), kOldBytes);
   EXPECT_EQ(Names(elsewhere), std::vector<std::string>{"skrót.otv"});
   EXPECT_EQ(Names(Disk().Path()), (std::vector<std::string>{"filler", "postać.otv"}));
 }
 
 TEST_P(WriterFaults, WithRoomTheSaveSucceeds) {
   EXPECT_EQ(FailureText(GetParam(), Target()), "saved");
-  EXPECT_NE(otv::ReadWholeFile(Target()), kOldBytes);
+  EXPECT_NE(otv::ReadWholeFile(Target(), otv::kDocumentFileLimit), kOldBytes);
   EXPECT_EQ(Names(Disk().Path()), std::vector<std::string>{"postać.otv"});
 }
 

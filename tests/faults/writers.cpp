@@ -25,8 +25,7 @@ TWriter CharacterSave() {
   LoadBytes(*sheet, FixtureBytes("rich_2_0.otv"));
   // Notes long enough not to fit into what a nearly full disk has left.
   sheet->SetLines(TLinesField::MInfo, std::vector<std::string>(2000, "Długa notatka"));
-  return {"CharacterSave", [sheet](const fs::path& target) { WriteCharacterFile(*sheet, target); },
-          &otv::kGeneratorFileErrors};
+  return {"CharacterSave", [sheet](const fs::path& target) { WriteCharacterFile(*sheet, target); }};
 }
 
 TWriter EditorSave() {
@@ -36,14 +35,12 @@ TWriter EditorSave() {
   model->LRzeczyChange(310);
   model->EDaneChange(std::string(20000, 'x'));
   model->BOKClick();
-  return {"EditorSave",
-          [model](const fs::path& target) {
+  return {"EditorSave", [model](const fs::path& target) {
             // A failed save keeps the change to be saved again; each try is a fresh save.
             model->Save(target);
             model->EDaneChange(model->EDane());
             model->BOKClick();
-          },
-          &otv::kEditorFileErrors};
+          }};
 }
 
 // The sheet of a rich character in its card layout, as the print page holds it.
@@ -61,28 +58,24 @@ TWriter SheetAppend() {
   for (int copy = 0; copy < 4; ++copy) {
     bytes += SheetTextBytes(PlainSheet(RichSheet()));
   }
-  return {"SheetAppend", [bytes](const fs::path& target) { otv::AppendToFile(target, bytes); },
-          &otv::kGeneratorFileErrors};
+  return {"SheetAppend", [bytes](const fs::path& target) { otv::AppendToFile(target, bytes); }};
 }
 
 // What "Zapisz jako RTF" does with the file the dialog gave.
 TWriter RtfSave() {
   const std::string document = RtfDocument(RichSheet());
   return {"RtfSave",
-          [document](const fs::path& target) { otv::WriteFileAtomically(target, document); },
-          &otv::kGeneratorFileErrors};
+          [document](const fs::path& target) { otv::WriteFileAtomically(target, document); }};
 }
 
 // The settings file as the program's flush writes it: the file as it stands with the
 // program's values set.
 TWriter SettingsWrite() {
-  return {"SettingsWrite",
-          [](const fs::path& target) {
+  return {"SettingsWrite", [](const fs::path& target) {
             TIniDocument document = ReadIniFile(target);
             document.SetValue(kSettingsSection, "zapotv", "/home/gracz/Postacie");
             WriteIniFile(target, document, "\r\n");
-          },
-          &otv::kGeneratorFileErrors};
+          }};
 }
 
 }  // namespace

@@ -9,14 +9,13 @@
 #include "common/user_error.h"
 
 // The programs' writers of files, each as a test sees it: a save of something that differs from
-// what the file held before, and the texts its program shows a failure with.
+// what the file held before.
 namespace ostrogar::testing {
 
 struct TWriter {
   std::string name;
   // Saves (or appends) to `target`; throws otv::TFileError when that fails.
   std::function<void(const std::filesystem::path& target)> save;
-  const otv::TFileErrorTexts* texts;
 };
 
 std::vector<TWriter> Writers();

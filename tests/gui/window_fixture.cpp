@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 
 namespace ostrogar::testing {
+
+constexpr int kLongestStart = 10000;  // ms; a loaded machine, a sanitizing build
 
 void WriteManeuverCatalogue(const QDir& folder) {
   QFile file(folder.filePath(QStringLiteral("manewry.dat")));
@@ -34,7 +37,12 @@ TWindowFixture::TWindowFixture(bool maneuvers) {
   arguments.programPath = QDir(folder_.path()).filePath(QStringLiteral("ostrogar")).toStdString();
   window_ = std::make_unique<Tostrog1>(services, arguments);
   window_->show();
-  QCoreApplication::processEvents();  // the start actions wait for the first show
+  // The hidden pages and the start actions wait for the first paint.
+  QElapsedTimer waited;
+  waited.start();
+  while (!window_->Started() && waited.elapsed() < kLongestStart)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!window_->Started()) qFatal("the main window never finished its start");
 }
 
 // Leaving a test never asks the close question of the program.

@@ -60,12 +60,13 @@ TEST(ManeuverCatalogue, BrokenFilesStopWithTheConversionErrorAndKeepWhatWasRead)
   const struct {
     const char* fixture;
     const char* error;
+    std::size_t line;  // a missing line counts where it would stand
     std::size_t keptInFirstList;
     std::size_t keptInSecondList;
   } cases[] = {
-      {"bad_number.dat", "'abc' nie jest poprawną wartością całkowitą", 1, 0},
-      {"count_beyond_end.dat", "'' nie jest poprawną wartością całkowitą", 2, 0},
-      {"negative_count.dat", nullptr, 0, 1},
+      {"bad_number.dat", "'abc' nie jest poprawną wartością całkowitą", 7, 1, 0},
+      {"count_beyond_end.dat", "'' nie jest poprawną wartością całkowitą", 10, 2, 0},
+      {"negative_count.dat", nullptr, 0, 0, 1},
   };
   for (const auto& c : cases) {
     const auto catalogue = Read(c.fixture);
@@ -73,6 +74,7 @@ TEST(ManeuverCatalogue, BrokenFilesStopWithTheConversionErrorAndKeepWhatWasRead)
     if (c.error) {
       ASSERT_TRUE(catalogue.error);
       EXPECT_EQ(*catalogue.error, c.error);
+      EXPECT_EQ(catalogue.errorLine, c.line);
     } else {
       EXPECT_FALSE(catalogue.error);
     }

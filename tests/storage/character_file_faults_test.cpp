@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
@@ -78,14 +79,14 @@ TEST(CharacterFileFaults, AStreamThatFailsWhileReadingIsAnInputOutputError) {
 
 // A device would give bytes without end, a folder none: neither is read.
 TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
-  for (const char* path : {"/dev/zero", "/tmp"}) {
+  for (const auto& [path, kind] :
+       {std::pair{"/dev/zero", "urządzeniem znakowym"}, std::pair{"/tmp", "folderem"}}) {
     SCOPED_TRACE(path);
     try {
       ReadCharacterFile(fs::path(path));
       ADD_FAILURE() << "read";
     } catch (const otv::TFileError& error) {
-      EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors),
-                "Brak dostępu do pliku");
+      EXPECT_EQ(otv::FileErrorReason(error), std::string("nie jest zwykłym plikiem, lecz ") + kind);
     }
   }
 }
@@ -117,7 +118,7 @@ void ExpectSaveFailsWithDiskFull(const TCharacterSheet& sheet, const fs::path& t
     WriteCharacterFile(sheet, target);
     FAIL() << "saved";
   } catch (const otv::TFileError& error) {
-    EXPECT_EQ(otv::FileErrorText(error.SystemError(), otv::kGeneratorFileErrors), "Dysk pełny");
+    EXPECT_EQ(otv::FileErrorReason(error), "dysk jest pełny");
   }
 }
 
@@ -133,7 +134,7 @@ TEST(CharacterFileFaults, ASaveOnAFullDiskLeavesTheOldFileAndNothingElse) {
     otv::TScopedFileSystem faults(disk);
     ExpectSaveFailsWithDiskFull(sheet, target);
   }
-  EXPECT_EQ(otv::ReadWholeFile(target), old);
+  EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit), old);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Żółwik-Człowiek.otv"});
 }
 
@@ -160,7 +161,7 @@ TEST(CharacterFileFaults, ASaveOnARealFullFileSystemLeavesTheOldFile) {
   TStorageSheet sheet;
   sheet.SetLines(TLinesField::MInfo, std::vector<std::string>(5000, "Długa notatka"));
   ExpectSaveFailsWithDiskFull(sheet, target);
-  EXPECT_EQ(otv::ReadWholeFile(target), old);
+  EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit), old);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"filler", "postac.otv"}));
 }
 

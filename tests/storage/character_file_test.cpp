@@ -266,18 +266,20 @@ TEST(CharacterFileLoad, SliderPositionsOutside0To2TakeTheNearerEnd) {
 
 struct TBrokenCase {
   const char* fixture;
-  const char* message;
+  int line;
+  const char* reason;
 };
 
-// Nothing of a file that fails a check reaches the sheet.
+// Nothing of a file that fails a check reaches the sheet. A file that ends early fails at its
+// first missing number line; a list whose count runs past the end, at its count.
 TEST(CharacterFileLoad, ABrokenFileNamesItsLineAndChangesNothing) {
   const TBrokenCase cases[] = {
-      {"broken_abc_on_value_line.otv", "'abc' nie jest poprawną wartością całkowitą"},
-      {"broken_value_beyond_16_bits.otv", "'40000' nie jest poprawną wartością całkowitą"},
-      {"broken_flag_word.otv", "'tak' is not a valid boolean value"},
-      {"broken_ends_before_line_310.otv", "'' nie jest poprawną wartością całkowitą"},
-      {"broken_count_beyond_end.otv", "'1' nie jest poprawną wartością całkowitą"},
-      {"broken_huge_count.otv", "'2000000000' nie jest poprawną wartością całkowitą"},
+      {"broken_abc_on_value_line.otv", 194, "'abc' nie jest poprawną wartością całkowitą"},
+      {"broken_value_beyond_16_bits.otv", 185, "'40000' nie jest poprawną wartością całkowitą"},
+      {"broken_flag_word.otv", 301, "'tak' nie jest poprawną wartością logiczną"},
+      {"broken_ends_before_line_310.otv", 201, "'' nie jest poprawną wartością całkowitą"},
+      {"broken_count_beyond_end.otv", 427, "'1' nie jest poprawną wartością całkowitą"},
+      {"broken_huge_count.otv", 427, "'2000000000' nie jest poprawną wartością całkowitą"},
   };
   for (const TBrokenCase& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -288,7 +290,8 @@ TEST(CharacterFileLoad, ABrokenFileNamesItsLineAndChangesNothing) {
       LoadCharacterFile(sheet, testing::CharacterFixture(c.fixture));
       ADD_FAILURE() << "loaded";
     } catch (const otv::TUserError& error) {
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_EQ(error.what(), "Plik „" + testing::CharacterFixture(c.fixture).string() +
+                                  "”, wiersz " + std::to_string(c.line) + ": " + c.reason);
     }
     EXPECT_EQ(Snapshot(sheet), before);
   }
@@ -302,7 +305,7 @@ TEST(CharacterFileLoad, AQuotedLineIsShortenedAndItsControlCharactersShown) {
     FAIL() << "read";
   } catch (const otv::TUserError& error) {
     EXPECT_EQ(error.what(),
-              "'" + std::string(80, '7') + "…' nie jest poprawną wartością całkowitą");
+              "Wiersz 1: '" + std::string(80, '7') + "…' nie jest poprawną wartością całkowitą");
   }
 }
 

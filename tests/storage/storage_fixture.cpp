@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
@@ -14,7 +15,7 @@ std::filesystem::path CharacterFixture(std::string_view name) {
 }
 
 std::string FixtureBytes(std::string_view name) {
-  return otv::ReadWholeFile(CharacterFixture(name));
+  return otv::ReadWholeFile(CharacterFixture(name), otv::kDocumentFileLimit);
 }
 
 std::string WithLine(std::string_view bytes, int number, std::string_view text) {
@@ -30,9 +31,8 @@ std::string WithLine(std::string_view bytes, int number, std::string_view text) 
 
 TStorageSheet::TStorageSheet() {
   using L = TManeuverListId;
-  SetManeuverCatalogue(
-      L::LMan_ww,
-      {{"Podcięcie", 3, 2}, {"Chwyt", 1, 1}, {"Rzut przez biodro", 2, 3}});
+  SetManeuverCatalogue(L::LMan_ww,
+                       {{"Podcięcie", 3, 2}, {"Chwyt", 1, 1}, {"Rzut przez biodro", 2, 3}});
   SetManeuverCatalogue(L::LMan_wb, {{"Finta", 2, 1}, {"Rozbrojenie", 4, 3}});
   SetManeuverCatalogue(L::LMan_wr, {{"Rzut z obrotu", 1, 1}});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 
 namespace ostrogar::testing {
 
@@ -52,7 +53,7 @@ class TTemporaryHome {
   // The file's bytes, or "<missing>".
   static std::string Contents(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path)) return "<missing>";
-    return otv::ReadWholeFile(path);
+    return otv::ReadWholeFile(path, otv::kDocumentFileLimit);
   }
 
  private:

@@ -14,6 +14,10 @@ struct TFileDialogSetup {
   std::filesystem::path folder;        // where the dialog opens; empty: the usual place
   bool askBeforeOverwrite = false;     // save dialogs
   bool mustExist = false;              // open dialogs
+  // A save dialog that does not replace the file says so: "Dodaj do pliku" with "&Dodaj".
+  // Empty: the usual title and button.
+  std::string title;
+  std::string acceptLabel;  // "&" before the access letter
 };
 
 }  // namespace otv

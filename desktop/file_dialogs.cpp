@@ -43,6 +43,9 @@ std::optional<std::filesystem::path> Run(const TFileDialogSetup& setup,
     dialog.setWindowTitle(QStringLiteral("Zapisz jako"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
   }
+  if (!setup.title.empty()) dialog.setWindowTitle(FromUtf8(setup.title));
+  if (!setup.acceptLabel.empty())
+    dialog.setLabelText(QFileDialog::Accept, FromUtf8(setup.acceptLabel));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.askBeforeOverwrite);
   if (!setup.folder.empty()) dialog.setDirectory(FromPath(setup.folder));
   dialog.selectFile(FromPath(setup.proposedName));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "desktop/dialog_parent.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_translation.h"
 #include "editor/ui/edytor_window.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
   QApplication application(qtArgumentCount, qtArguments.data());
   otv::LoadQtTranslation(application);
+  otv::KeepDialogsCentred(application);
   QApplication::setApplicationName(QStringLiteral("otvedytor"));
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "desktop/dialog_parent.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_translation.h"
 #include "generator/app/program_info.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
   QApplication application(qtArgumentCount, qtArguments.data());
   otv::LoadQtTranslation(application);
+  otv::KeepDialogsCentred(application);
   arguments.programPath = ProgramPath();
   if (const auto state = StateHome(); !state.empty()) arguments.recoveryFolder = state / "ostrogar";
   QApplication::setApplicationName(QStringLiteral("ostrogar"));

@@ -83,36 +83,36 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać", "save", "Ctrl+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPostacJako1", C::ZapiszJakoClick, "Zapisz Postać &jako...", "save", "Ctrl+Shift+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "N5", std::nullopt},
-      TCommandControl{P::MenuPlik, "PodgladWydruku1", C::GPodgladClick, "Podgląd &wydruku...", "preview", {}, {}, H::Menu},
+      TCommandControl{P::MenuPlik, "PodgladWydruku1", C::GPodgladClick, "&Podgląd wydruku...", "preview", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "EksportPdf1", C::GEksportPdfClick, "&Eksport do PDF...", "pdf", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N3", std::nullopt},
-      TCommandControl{P::MenuPlik, "Ustawienia1", C::Ustawienia1Click, "Ustawienia...", "settings", {}, {}, H::Menu},
-      TCommandControl{P::MenuPlik, "Aktualizuj1", C::BitBtn6Click1, "Aktualizuj", "update", {}, {}, H::Menu},
+      TCommandControl{P::MenuPlik, "Ustawienia1", C::Ustawienia1Click, "&Ustawienia...", "settings", {}, {}, H::Menu},
+      TCommandControl{P::MenuPlik, "Aktualizuj1", C::BitBtn6Click1, "&Aktualizuj", "update", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N4", std::nullopt},
-      TCommandControl{P::MenuPlik, "Wyjcie1", C::Wyjcie1Click, "Wyjście", "exit", "Ctrl+Q", {}, H::Menu},
+      TCommandControl{P::MenuPlik, "Wyjcie1", C::Wyjcie1Click, "&Wyjście", "exit", "Ctrl+Q", {}, H::Menu},
 
       TCommandControl{P::MenuEdycja, "Cofnij1", C::Cofnij1Click, "&Cofnij", {}, "Ctrl+Z", {}, H::Menu},
       TCommandControl{P::MenuEdycja, "Ponow1", C::Ponow1Click, "&Ponów", {}, "Ctrl+Shift+Z; Ctrl+Y", {}, H::Menu},
 
-      TCommandControl{P::MenuPomoc, "Pomoc2", C::Pomoc2Click, "Pomoc", "help", {}, {}, H::Menu},
+      TCommandControl{P::MenuPomoc, "Pomoc2", C::Pomoc2Click, "&Pomoc", "help", {}, {}, H::Menu},
       TCommandControl{P::MenuPomoc, "N2", std::nullopt},
-      TCommandControl{P::MenuPomoc, "Oprogramie1", C::BoprogClick, "O programie...", "about", {}, {}, H::Menu},
+      TCommandControl{P::MenuPomoc, "Oprogramie1", C::BoprogClick, "&O programie...", "about", {}, {}, H::Menu},
 
-      TCommandControl{P::Panel, "BitBtn1", C::BitBtn1Click, "Ustaw rasę / Resetuj Postać", "new_character", {}, "Ustalenie rasy postaci/Resetowanie programu", H::Panel},
-      TCommandControl{P::Panel, "BitBtn4", C::BoprogClick, "O programie...", "about", {}, {}, H::Panel},
-      TCommandControl{P::Panel, "BitBtn6", C::BitBtn6Click1, "Aktualizacja", "update", {}, {}, H::Panel},
-      TCommandControl{P::Panel, "BLosujCechy", C::BLosujCechyClick, "Losuj cechy", "dice", {}, "Losowanie wartości cech postaci", H::Panel},
-      TCommandControl{P::Panel, "BitBtn2", C::BSaveClick, "Zapisz", "save", {}, "Zapis postaci do pliku OTV", H::Panel},
-      TCommandControl{P::Panel, "BitBtn3", C::BLoadClick, "Wczytaj", "open", {}, "Odczyt postaci z plku OTV", H::Panel},
+      TCommandControl{P::Panel, "BitBtn1", C::BitBtn1Click, "Ustaw &rasę / Resetuj Postać", "new_character", {}, "Ustalenie rasy postaci/Resetowanie programu", H::Panel},
+      TCommandControl{P::Panel, "BitBtn4", C::BoprogClick, "&O programie...", "about", {}, {}, H::Panel},
+      TCommandControl{P::Panel, "BitBtn6", C::BitBtn6Click1, "&Aktualizacja", "update", {}, {}, H::Panel},
+      TCommandControl{P::Panel, "BLosujCechy", C::BLosujCechyClick, "Losuj cec&hy", "dice", {}, "Losowanie wartości cech postaci", H::Panel},
+      TCommandControl{P::Panel, "BitBtn2", C::BSaveClick, "Zapi&sz", "save", {}, "Zapis postaci do pliku OTV", H::Panel},
+      TCommandControl{P::Panel, "BitBtn3", C::BLoadClick, "Wcz&ytaj", "open", {}, "Odczyt postaci z pliku OTV", H::Panel},
       TCommandControl{P::Panel, "BitBtn5", C::BitBtn5Click, {}, {}, {}, {}, H::Panel},
 
-      TCommandControl{P::PrintPage, "Gzapszrtf", C::GzapszrtfClick, "Zapisz jako RTF    ", "save", {}, "Zapisywanie do pliku RTF", H::Print},
-      TCommandControl{P::PrintPage, "Gzapisz", C::GzapiszClick, "Dodaj do pliku TXT", "add_text", {}, "Dodanie wydruku do pliku tekstowego", H::Print},
-      TCommandControl{P::PrintPage, "GDrukuj", C::GDrukujClick, "Drukuj", "print", {}, "Wydruk na drukarce", H::Print},
-      TCommandControl{P::PrintPage, "GPodglad", C::GPodgladClick, "Podgląd wydruku", "preview", {}, "Strony tak, jak zostaną wydrukowane", H::Print},
-      TCommandControl{P::PrintPage, "GEksportPdf", C::GEksportPdfClick, "Eksport do PDF", "pdf", {}, "Zapisywanie karty do pliku PDF", H::Print},
-      TCommandControl{P::PrintPage, "GKopiujAll", C::GKopiujAllClick, "Kopiuj Wszystko", "copy", {}, "Kopiuj tekst do schowka", H::Print},
-      TCommandControl{P::PrintPage, "GKopiuj", C::GKopiujClick, "Kopiuj                 ", "copy", {}, "Kopiuj zaznaczony tekst do schowka", H::Print},
+      TCommandControl{P::PrintPage, "Gzapszrtf", C::GzapszrtfClick, "Zapisz jako RT&F    ", "save", {}, "Zapisywanie do pliku RTF", H::Print},
+      TCommandControl{P::PrintPage, "Gzapisz", C::GzapiszClick, "Dodaj do pliku T&XT", "add_text", {}, "Dodanie wydruku do pliku tekstowego", H::Print},
+      TCommandControl{P::PrintPage, "GDrukuj", C::GDrukujClick, "Dru&kuj", "print", {}, "Wydruk na drukarce", H::Print},
+      TCommandControl{P::PrintPage, "GPodglad", C::GPodgladClick, "Podg&ląd wydruku", "preview", {}, "Strony tak, jak zostaną wydrukowane", H::Print},
+      TCommandControl{P::PrintPage, "GEksportPdf", C::GEksportPdfClick, "Ekspor&t do PDF", "pdf", {}, "Zapisywanie karty do pliku PDF", H::Print},
+      TCommandControl{P::PrintPage, "GKopiujAll", C::GKopiujAllClick, "Kopiuj Ws&zystko", "copy", {}, "Kopiuj tekst do schowka", H::Print},
+      TCommandControl{P::PrintPage, "GKopiuj", C::GKopiujClick, "Kopiu&j                 ", "copy", {}, "Kopiuj zaznaczony tekst do schowka", H::Print},
       TCommandControl{P::PrintPage, "GPOwieksz", C::GPOwiekszClick, {}, "zoom_in", {}, "Powiększenie", H::Print},
       TCommandControl{P::PrintPage, "GCzcionkaNormal", C::GCzcionkaNormalClick, {}, "zoom_normal", {}, "Wielkość standardowa tekstu", H::Print},
       TCommandControl{P::PrintPage, "GZmniejsz", C::GZmniejszClick, {}, "zoom_out", {}, "Pomniejszenie", H::Print},
@@ -124,6 +124,13 @@ inline constexpr std::array kCommandControls = [] {
   };
 }();
 // clang-format on
+
+// Whether the controls of a command can be used; when they cannot, the hint they show instead
+// of their own says why.
+struct TCommandState {
+  bool enabled = true;
+  std::string_view hint = {};
+};
 
 // The control of `command` in `place`. Each command has at most one control in each place.
 constexpr const TCommandControl& ControlOf(TControlPlace place, TCommand command) {

@@ -32,9 +32,13 @@ std::string PdfBytes(const TExportSource& source) {
 }
 
 // clang-format off
+// The dialog of a file that only grows adds to it rather than saving it.
+constexpr char kAppendTitle[] = "Dodaj do pliku";
+constexpr char kAppendButton[] = "&Dodaj";
+
 constexpr std::array kExports = {
     TExportRow{TExport::Character, "Pliki programu (*.otv)", "*.OTV", "otv", TSettingKey::zapotv, TExportMode::Replace, &CharacterFileBytes},
-    TExportRow{TExport::SheetText, "Pliki textowe (*.txt)", "*.TXT", "txt", TSettingKey::zaptxt, TExportMode::Append, &SheetTextFileBytes},
+    TExportRow{TExport::SheetText, "Pliki tekstowe (*.txt)", "*.TXT", "txt", TSettingKey::zaptxt, TExportMode::Append, &SheetTextFileBytes},
     TExportRow{TExport::SheetRtf, "Tekst formatowany (*.rtf)", "*.rtf", "rtf", TSettingKey::zaprtf, TExportMode::Replace, &SheetRtfBytes},
     TExportRow{TExport::Pdf, "Dokument PDF (*.pdf)", "*.pdf", "pdf", TSettingKey::zappdf, TExportMode::Replace, &PdfBytes},
 };
@@ -70,12 +74,27 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
                                           app_.sheet.Text(TTextField::ERasa), dotted);
   request.folder = folders_.Of(row.folder);
   request.askBeforeOverwrite = row.mode == TExportMode::Replace;
+  if (row.mode == TExportMode::Append) {
+    request.title = kAppendTitle;
+    request.acceptLabel = kAppendButton;
+  }
   folders_.Set(row.folder, {});
   const auto chosen = app_.services.files.ChooseFileToSave(request);
   if (!chosen) return std::nullopt;
   folders_.Set(row.folder, chosen->parent_path().string());
+  lastFolder_ = chosen->parent_path();
   Write(row, *chosen, bytes);
   return chosen;
+}
+
+// Before any export of this run, the folders remembered from the last run, the sheet's first.
+std::filesystem::path TExports::LastFolder() const {
+  if (!lastFolder_.empty()) return lastFolder_;
+  for (const TSettingKey key :
+       {TSettingKey::zappdf, TSettingKey::zaprtf, TSettingKey::zaptxt, TSettingKey::zapotv}) {
+    if (!folders_.Of(key).empty()) return folders_.Of(key);
+  }
+  return {};
 }
 
 void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TSheetOutput& output) {

@@ -63,9 +63,13 @@ class TExports {
   // Writes the export to `file` without asking.
   void WriteTo(TExport id, const std::filesystem::path& file, const TSheetOutput& output = {});
 
+  // The folder of the last file exported; empty when none is known.
+  std::filesystem::path LastFolder() const;
+
  private:
   TAppContext& app_;
   TDialogFolders& folders_;
+  std::filesystem::path lastFolder_;
 };
 
 }  // namespace ostrogar

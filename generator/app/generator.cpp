@@ -2,6 +2,7 @@
 
 #include "generator/app/command_table.h"
 #include "generator/app/event_handlers.h"
+#include "generator/app/program_info.h"
 #include "generator/rules/standard_rules.h"
 
 namespace ostrogar {
@@ -22,6 +23,12 @@ void TGenerator::ShowDocument() {
     shownTitle_ = std::move(title);
   }
   parts_.recovery.Watch();
+}
+
+TCommandState TGenerator::State(TCommand command) const {
+  if (command == TCommand::BitBtn6Click1 && !parts_.updater.Present())
+    return {false, kUpdatesByPackageManager};
+  return parts_.print.State(command);
 }
 
 void TGenerator::Run(TCommand command) {

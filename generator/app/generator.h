@@ -39,6 +39,8 @@ class TGenerator {
   bool FormCloseQuery() { return parts_.lifecycle.FormCloseQuery(); }
   void FormClose() { parts_.lifecycle.FormClose(); }
 
+  // A disabled command is not offered; run anyway, it tells why it does nothing.
+  TCommandState State(TCommand command) const;
   void Run(TCommand command);
   void Run(const TWindowEvent& event);
 

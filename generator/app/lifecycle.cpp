@@ -33,7 +33,7 @@ void TLifecycle::FormShow() {
 }
 
 void TLifecycle::RunStartActions() {
-  settings_.ReadOptions();
+  settings_.ReadOptions(updater_.Present());
   PlaceWindow();
   const TSettingsDialogState& options = settings_.DialogState();
   if (options.zap) settings_.RestoreFoldersAndLayout();

@@ -1,7 +1,9 @@
 #include "generator/app/print_commands.h"
 
 #include <algorithm>
+#include <array>
 
+#include "generator/app/proposed_file_name.h"
 #include "generator/sheet/html_writer.h"
 #include "generator/sheet/rtf_writer.h"
 #include "generator/sheet/sheet_description.h"
@@ -23,6 +25,18 @@ TClipboardContent ClipboardContent(const TStyledText& text) {
 TPrintLayout TPrintCommands::Layout() const {
   if (app_.sheet.IsChecked(TCheckField::RBGraf)) return TPrintLayout::Designed;
   return app_.sheet.IsChecked(TCheckField::RBKar) ? TPrintLayout::Card : TPrintLayout::Description;
+}
+
+// The tools that act on the text of the box.
+constexpr std::array kTextTools = {TCommand::GKopiujAllClick,      TCommand::GKopiujClick,
+                                   TCommand::GPOwiekszClick,       TCommand::GZmniejszClick,
+                                   TCommand::GCzcionkaNormalClick, TCommand::GBoldClick};
+constexpr char kTextToolsOff[] = "Dostępne tylko przy tekstowym stylu wydruku";
+
+TCommandState TPrintCommands::State(TCommand command) const {
+  if (!ShowsText() && std::ranges::find(kTextTools, command) != kTextTools.end())
+    return {false, kTextToolsOff};
+  return {};
 }
 
 // The one chosen is ticked last, so the window shows it whichever was ticked before.
@@ -58,9 +72,13 @@ TStyledText TPrintCommands::SheetText() const {
       RenderSheet(app_.sheet, TSheetLayout::Card, {clock.SheetDate(), clock.SheetTime()}));
 }
 
+// Printed to a file, the sheet goes by the character's name and race, beside the last export.
 TPrintDocument TPrintCommands::Document() const {
   TPrintDocument document;
   document.characterName = app_.sheet.Text(TTextField::Eimie);
+  document.proposedFile =
+      exports_.LastFolder() /
+      ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
   if (ShowsText()) {
     document.content = box_->Content();
   } else {

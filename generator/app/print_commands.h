@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "generator/app/app_context.h"
+#include "generator/app/commands.h"
 #include "generator/app/exports.h"
 #include "generator/platform/print_document.h"
 #include "generator/platform/sheet_box.h"
@@ -29,6 +30,9 @@ class TPrintCommands {
   void PrintLayoutClick(TPrintLayout layout);
   // The tools of the box (copy, size, bold) act on a text layout only.
   bool ShowsText() const { return Layout() != TPrintLayout::Designed; }
+  // Whether the command can be used in the chosen layout: a tool of the box is off while the
+  // box shows the designed sheet, and says why.
+  TCommandState State(TCommand command) const;
 
   // Writes the sheet anew into the box: the page was shown or the layout chosen.
   void TabDrukowanieShow();

@@ -6,10 +6,10 @@
 
 namespace ostrogar {
 
-void TProgramSettings::ReadOptions() {
+void TProgramSettings::ReadOptions(bool updaterPresent) {
   ISettingsStore& settings = app_.services.settings;
   dialog_ = {ReadOption(settings, TSettingKey::zap), ReadOption(settings, TSettingKey::pok),
-             ReadOption(settings, TSettingKey::akt)};
+             updaterPresent && ReadOption(settings, TSettingKey::akt), updaterPresent};
 }
 
 void TProgramSettings::RestoreFoldersAndLayout() {

@@ -32,7 +32,8 @@ class TProgramSettings {
 
   // Start: the options, then (when `zap` is on) the folders and the print layout. What a save
   // or an append killed in one of the folders left there is cleared as they are restored.
-  void ReadOptions();
+  // Without an updater the automatic update is off, whatever the file says.
+  void ReadOptions(bool updaterPresent);
   void RestoreFoldersAndLayout();
   // Close: the window's place and size, the folders, the update day, the print layout and the
   // recent files.

@@ -27,21 +27,35 @@ void TUpdater::RunDailyCheck() {
   }
 }
 
+bool TUpdater::Present() const {
+  if (!present_) present_ = app_.services.programs.Exists(Path());
+  return *present_;
+}
+
 void TUpdater::BitBtn6Click1() {
+  if (!Present()) {
+    app_.services.messages.ShowInformation(std::string(kUpdatesByPackageManager));
+    return;
+  }
   const bool started = Start(kUpdaterTestArgument);
   app_.services.messages.ShowInformation(
       std::string(started ? kUpdaterStarted : kUpdaterNotStarted));
 }
 
 void TUpdater::StartAtClose() {
-  app_.boundary.Run([&] { Start(kUpdaterStopArgument); });
+  app_.boundary.Run([&] {
+    if (Present()) Start(kUpdaterStopArgument);
+  });
 }
 
 // Started from the program's own folder by its full path, never found through the search path.
+std::string TUpdater::Path() const {
+  return (app_.ProgramFolder() / kUpdaterName).string();
+}
+
 bool TUpdater::Start(std::string_view argument) {
-  const auto folder = app_.ProgramFolder();
-  return app_.services.programs.Start((folder / kUpdaterName).string(), {std::string(argument)},
-                                      folder.string());
+  return app_.services.programs.Start(Path(), {std::string(argument)},
+                                      app_.ProgramFolder().string());
 }
 
 }  // namespace ostrogar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "generator/app/app_context.h"
@@ -7,12 +8,16 @@
 namespace ostrogar {
 
 // Starts the separate updater program beside the generator: at every close, by the daily
-// check at start and by the update command. The generator never waits for it.
+// check at start and by the update command. The generator never waits for it. Where no updater
+// lies beside the program (an install by the system's packages), nothing is ever started and
+// the update command is off.
 class TUpdater {
  public:
   explicit TUpdater(TAppContext& app) : app_(app) {}
 
   int RememberedDay() const { return updateDay_; }
+  // Whether the updater lies beside the program; looked for once.
+  bool Present() const;
 
   // Start action: reads the day of the last check and starts the updater in its test mode when
   // more than 15 days have passed.
@@ -25,9 +30,11 @@ class TUpdater {
 
  private:
   bool Start(std::string_view argument);
+  std::string Path() const;
 
   TAppContext& app_;
   int updateDay_ = 0;
+  mutable std::optional<bool> present_;
 };
 
 }  // namespace ostrogar

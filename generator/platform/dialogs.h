@@ -14,11 +14,13 @@ struct TRaceDialogState {
   bool CZezwalaj = true;
 };
 
-// The three options of the settings dialog as its check boxes hold them.
+// The three options of the settings dialog as its check boxes hold them. Without an updater
+// the automatic update is off and its box cannot be ticked.
 struct TSettingsDialogState {
   bool zap = true;
   bool pok = true;
   bool akt = true;
+  bool aktAvailable = true;
 };
 
 // The three small modal dialogs. Each shows the state it is given and writes back what the user

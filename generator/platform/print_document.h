@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -82,11 +83,13 @@ struct TSheetDescription {
 inline constexpr char kPrintTitle[] = "O:TV KL";
 
 // The title names the print job and the PDF; the character's name stands in every page's footer
-// and is the PDF's subject.
+// and is the PDF's subject. Printing to a file proposes `proposedFile` (empty: the printer's own
+// proposal).
 struct TPrintDocument {
   std::string title = kPrintTitle;
   std::string characterName;
   std::variant<TStyledText, TSheetDescription> content;
+  std::filesystem::path proposedFile = {};
   friend bool operator==(const TPrintDocument&, const TPrintDocument&) = default;
 };
 

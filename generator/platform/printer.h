@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "generator/platform/styled_text.h"
 #include "generator/platform/print_document.h"
+#include "generator/platform/styled_text.h"
 
 namespace ostrogar {
 

@@ -13,6 +13,8 @@ class IProgramStarter {
   virtual ~IProgramStarter() = default;
   virtual bool Start(const std::string& programPath, const std::vector<std::string>& arguments,
                      const std::string& workingFolder) = 0;
+  // Whether a program that could be started lies at the absolute path.
+  virtual bool Exists(const std::string& programPath) const = 0;
 };
 
 }  // namespace ostrogar

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 54> kSpells = {
     "Ognista sieć [40/10/2]",
     "Piorun kulisty [50/10/3]",
     "Pirokineza [15/*/*]",
-    "[#Zaklęica Lecznicze#]",
+    "[#Zaklęcia Lecznicze#]",
     "Leczenie [30/20/2]",
     "Oczyszczenie krwi [40/10/2]",
     "Przekleństwo [30/15/1]",

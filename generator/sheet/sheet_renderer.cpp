@@ -26,7 +26,7 @@ struct TAttributeLine {
 
 constexpr std::array kBodyAttributes = {
     TAttributeLine{Kondycja, " Kondycja: ", kKondycjaGroup},
-    TAttributeLine{Poruszanie, " Porusznie: ", 0},
+    TAttributeLine{Poruszanie, " Poruszanie: ", 0},
     TAttributeLine{Sila, " Siła: ", kSilaGroup},
     TAttributeLine{Zmysly, " Zmysły: ", kZmyslyGroup},
     TAttributeLine{Zrecznosc, " Zręczność: ", kZrecznoscGroup},

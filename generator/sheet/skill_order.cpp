@@ -86,7 +86,7 @@ constexpr std::array kSkillLines = {
   TSkillLine{Wystepy3, "  Występy: ", kWystepyBlock, "  "},
   TSkillLine{Wystepy4, "  Występy: ", kWystepyBlock, "  "},
   TSkillLine{Zastraszanie, "  Zastraszanie ", kOgladaGroup},
-  TSkillLine{Zbieranieinf, "  Zberanie informacji ", kIntelektGroup},
+  TSkillLine{Zbieranieinf, "  Zbieranie informacji ", kIntelektGroup},
   TSkillLine{Zeglarstwo, "  Żeglarstwo ", kIntelektGroup},
   TSkillLine{ZimnaKrew, "  Zimna krew ", kWolaGroup},
   TSkillLine{Znaki, "  Znaki ostrogarskie ", kMagicGroups},

@@ -8,6 +8,7 @@ class QMenu;
 class QObject;
 class QPushButton;
 class QToolButton;
+class QWidget;
 
 // The controls of the command table, made from their rows: each carries its object name,
 // caption, picture, shortcut, hint and help context, and runs its command in the core.
@@ -25,5 +26,9 @@ QToolButton* MakeCommandPicture(TControlPlace place, TCommand command, TGenerato
 // Gives an existing button the row's name, hint and help context, and runs the command on a
 // click.
 void WireCommand(QAbstractButton* button, const TCommandControl& control, TGenerator& generator);
+
+// Enables or disables every command control of `window` as the core says now, each disabled one
+// with the reason as its hint.
+void UpdateCommandStates(QWidget* window, const TGenerator& generator);
 
 }  // namespace ostrogar

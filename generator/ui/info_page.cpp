@@ -32,7 +32,8 @@ QLayout* NoteBox(const TPageContext& context, const TNote& note) {
 }
 
 QCheckBox* MakeIncludeNotes(const TPageContext& context) {
-  auto* include = new QCheckBox(QStringLiteral("&Dołącz do pliku/wydruku"));
+  // Without an access letter: the window's others take every letter of the caption.
+  auto* include = new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"));
   include->setObjectName(ObjectName(TCheckField::CDolacz));
   include->setToolTip(QStringLiteral("Pozwala dołączyć lub nie pola Info do wydruku"));
   QObject::connect(include, &QCheckBox::clicked, include, [&context](bool checked) {
@@ -42,11 +43,14 @@ QCheckBox* MakeIncludeNotes(const TPageContext& context) {
   return include;
 }
 
-QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider) {
+// A slider takes the focus and moves with the arrow keys.
+QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider, const QString& spoken) {
   auto* bar = new QScrollBar(Qt::Vertical);
   bar->setObjectName(ObjectName(slider));
   bar->setRange(0, 2);
   bar->setPageStep(1);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  bar->setAccessibleName(spoken);
   bar->setToolTip(QStringLiteral("Suwaki ustawiania osobowości"));
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [&context, slider](int position) {
     context.Handle(slider, TMoveSlider{slider, position});
@@ -66,8 +70,12 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
   const int arrow = group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   grid->setRowMinimumHeight(0, arrow);
   grid->setRowMinimumHeight(4, arrow);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS1), 0, 0, 5, 1, Qt::AlignHCenter);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS2), 0, 1, 5, 1, Qt::AlignHCenter);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS1,
+                             QStringLiteral("Honor, Reputacja, Przygoda: główna cecha")),
+                  0, 0, 5, 1, Qt::AlignHCenter);
+  grid->addWidget(MakeSlider(context, TSliderField::SOS2,
+                             QStringLiteral("Honor, Reputacja, Przygoda: druga cecha")),
+                  0, 1, 5, 1, Qt::AlignHCenter);
   // Under each slider what it picks: the value that gets 4 points, and the one that gets 3.
   const std::pair<const char*, const char*> picks[] = {
       {"Główna\n4 pkt", "Wybór cechy osobowości, która dostaje 4 punkty"},
@@ -105,7 +113,7 @@ QWidget* BuildInfoPage(const TPageContext& context) {
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
-  grid->addLayout(NoteBox(context, {TLinesField::MinfoP, "I&nfo Początkowe",
+  grid->addLayout(NoteBox(context, {TLinesField::MinfoP, "In&fo Początkowe",
                                     "Informacje te zostaną umieszczone pod imieniem postaci"}),
                   0, 0, 1, 3);
   grid->addLayout(NoteBox(context, {TLinesField::MInfo, "Info &Końcowe",
@@ -117,12 +125,12 @@ QWidget* BuildInfoPage(const TPageContext& context) {
       2);
   grid->addLayout(NoteBox(context, {TLinesField::MBron, "&Broń", "Opis posiadanej broni"}), 2, 2, 1,
                   2);
-  grid->addLayout(NoteBox(context, {TLinesField::MZbroja, "&Zbroja", "Opis posiadanej zbroi"}), 2,
+  grid->addLayout(NoteBox(context, {TLinesField::MZbroja, "Zbro&ja", "Opis posiadanej zbroi"}), 2,
                   4, 1, 2);
 
   QLineEdit* destiny = MakeTextEdit(context, TTextField::EPrzeznaczenie);
   destiny->setToolTip(QStringLiteral("Przeznaczenie postaci"));
-  auto* destinyBox = Captioned(QStringLiteral("Prz&eznaczenie"), destiny);
+  auto* destinyBox = Captioned(QStringLiteral("Prze&znaczenie"), destiny);
   destinyBox->addStretch();
   grid->addLayout(destinyBox, 3, 0, 1, 4);
   grid->addWidget(BuildPersonality(context), 3, 4, 1, 2);
@@ -130,7 +138,7 @@ QWidget* BuildInfoPage(const TPageContext& context) {
     grid->setColumnStretch(column, 1);
   grid->setRowStretch(0, 3);
   grid->setRowStretch(2, 3);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

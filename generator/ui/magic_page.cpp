@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -26,6 +26,10 @@ struct TPowerColumn {
   const char* hint;
   const char* addButton;
   const char* removeButton;
+  // What a screen reader calls the picker and the two buttons.
+  const char* spokenPicker;
+  const char* spokenAdd;
+  const char* spokenRemove;
 };
 
 // The "-" button and the Delete key: the selected known power goes, or nothing without one.
@@ -61,6 +65,7 @@ QListWidget* MakeKnownList(const TPageContext& context, const TPowerColumn& colu
   auto* list = new QListWidget;
   list->setObjectName(ObjectName(known));
   list->setToolTip(QString::fromUtf8(column.hint));
+  list->setAccessibleDescription(list->toolTip());  // a list does not offer its hint by itself
   new TDeleteKey(context, column.kind, list);
   context.view.Bind(known, list);
   return list;
@@ -104,39 +109,50 @@ QComboBox* MakePicker(const TPageContext& context, TPowerKind kind) {
   QObject::connect(picker->lineEdit(), &QLineEdit::textChanged, picker,
                    [picker](const QString& text) { picker->setToolTip(text); });
   const TTextField field = powers.picker;
-  QObject::connect(
-      picker, &QComboBox::editTextChanged, picker, [&context, field](const QString& text) {
-        context.Handle(field, TEditText{field, ToUtf8(text)});
-      });
-  QObject::connect(picker->lineEdit(), &QLineEdit::returnPressed, picker, [&context, kind, field] {
-    context.Handle(field, TAddPower{kind});
-  });
+  QObject::connect(picker, &QComboBox::editTextChanged, picker,
+                   [&context, field](const QString& text) {
+                     context.Handle(field, TEditText{field, ToUtf8(text)});
+                   });
+  QObject::connect(picker->lineEdit(), &QLineEdit::returnPressed, picker,
+                   [&context, kind, field] { context.Handle(field, TAddPower{kind}); });
   context.view.Bind(field, picker);
   return picker;
 }
 
-QPushButton* MakeSmallButton(const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption);
+// "+" or "-", named for a screen reader by what it does.
+QToolButton* MakeSmallButton(const char* name, const QString& caption, const QString& spoken) {
+  auto* button = new QToolButton;
+  button->setText(caption);
   button->setObjectName(QLatin1String(name));
-  button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("+")) + 22);
+  button->setAccessibleName(spoken);
+  button->setToolTip(spoken);
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("+")) + 22);
   return button;
 }
 
 QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column) {
   QListWidget* known = MakeKnownList(context, column);
   QComboBox* picker = MakePicker(context, column.kind);
-  QPushButton* add = MakeSmallButton(column.addButton, QStringLiteral("+"));
-  QPushButton* remove = MakeSmallButton(column.removeButton, QStringLiteral("-"));
+  picker->setAccessibleName(QString::fromUtf8(column.spokenPicker));
+  QToolButton* add =
+      MakeSmallButton(column.addButton, QStringLiteral("+"), QString::fromUtf8(column.spokenAdd));
+  QToolButton* remove = MakeSmallButton(column.removeButton, QStringLiteral("-"),
+                                        QString::fromUtf8(column.spokenRemove));
   const TPowerKind kind = column.kind;
   const TTextField field = PowerList(kind).picker;
-  QObject::connect(add, &QPushButton::clicked, add, [&context, kind, field] {
-    context.Handle(field, TAddPower{kind});
-  });
-  QObject::connect(remove, &QPushButton::clicked, remove,
+  QObject::connect(add, &QToolButton::clicked, add,
+                   [&context, kind, field] { context.Handle(field, TAddPower{kind}); });
+  QObject::connect(remove, &QToolButton::clicked, remove,
                    [&context, kind, known] { RemoveSelected(context, kind, known); });
 
   auto* caption = MakeLabel(QString::fromUtf8(column.caption), true);
   caption->setBuddy(known);
+  known->setAccessibleName(QString(caption->text()).remove(u'&'));
+  // A screen reader names an editable box by the label beside it, not by its own name.
+  auto* pickLabel = new QLabel(QStringLiteral("Dodaj do listy:"));
+  pickLabel->setAccessibleName(picker->accessibleName());
+  pickLabel->setBuddy(picker);
   auto* pick = new QHBoxLayout;
   pick->setSpacing(2);
   pick->addWidget(picker, 1);
@@ -146,14 +162,15 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   box->setSpacing(3);
   box->addWidget(caption);
   box->addWidget(known, 1);
+  box->addWidget(pickLabel);
   box->addLayout(pick);
   return box;
 }
 
 QCheckBox* MakeCountSpells(const TPageContext& context) {
-  auto* count = new QCheckBox(QStringLiteral("&Zliczaj czary"));
+  auto* count = new QCheckBox(QStringLiteral("Zlicza&j czary"));
   count->setObjectName(ObjectName(TCheckField::ZC));
-  count->setToolTip(QStringLiteral("Czy ilość czaró ma być zależna od wartości Magii"));
+  count->setToolTip(QStringLiteral("Czy ilość czarów ma być zależna od wartości Magii"));
   QObject::connect(count, &QCheckBox::clicked, count, [&context](bool checked) {
     context.Handle(TCheckField::ZC, TClickCheck{TCheckField::ZC, checked});
   });
@@ -167,9 +184,12 @@ QWidget* BuildMagicPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabMagia, QStringLiteral("Pole wyboru magii"));
 
   const TPowerColumn columns[] = {
-      {TPowerKind::Spells, "Cza&ry", "Wykupione czary", "GczarD", "GczarU"},
-      {TPowerKind::Prayers, "&Modlitwy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau"},
-      {TPowerKind::Signs, "Z&naki", "Wykupione znaki", "GznakD", "Gznaku"},
+      {TPowerKind::Spells, "C&zary", "Wykupione czary", "GczarD", "GczarU", "Czar do dodania",
+       "Dodaj czar", "Usuń zaznaczony czar"},
+      {TPowerKind::Prayers, "Modli&twy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau",
+       "Modlitwa do dodania", "Dodaj modlitwę", "Usuń zaznaczoną modlitwę"},
+      {TPowerKind::Signs, "Zna&ki", "Wykupione znaki", "GznakD", "Gznaku", "Znak do dodania",
+       "Dodaj znak", "Usuń zaznaczony znak"},
   };
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 10);
@@ -188,7 +208,7 @@ QWidget* BuildMagicPage(const TPageContext& context) {
   grid->setRowStretch(0, 1);
   for (int column = 0; column < 3; ++column)
     grid->setColumnStretch(column, 1);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "generator/app/program_info.h"
+#include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"
 #include "generator/ui/pages.h"
@@ -31,9 +33,9 @@ struct TPageEntry {
 
 // The left pages in their order; the first is the one shown at start.
 constexpr TPageEntry kLeftPages[] = {
-    {&BuildSkillsPage, "Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności 2"},
-    {&BuildInfoPage, "Info"},           {&BuildManeuversPage, "Manewry"},
-    {&BuildMagicPage, "Magia"},         {&BuildPrintPage, "Drukowanie"},
+    {&BuildSkillsPage, "&Umiejętności"}, {&BuildSlotSkillsPage, "Umiejętności &2"},
+    {&BuildInfoPage, "I&nfo"},           {&BuildManeuversPage, "&Manewry"},
+    {&BuildMagicPage, "Ma&gia"},         {&BuildPrintPage, "&Drukowanie"},
 };
 constexpr int kPagesBuiltAtOnce = 1;
 
@@ -72,6 +74,8 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   setWindowTitle(FromUtf8(kMainWindowCaption));
   SetHelpContext(this, kWindowHelpContext);
   BuildWindow();
+  // After the race dialog of the start, the keyboard begins at the character's name.
+  if (auto* name = findChild<QWidget*>(QStringLiteral("Eimie"))) name->setFocus();
   view_.ShowAll();
   generator_.Sheet().SetObserver(this);
   generator_.FormCreate();
@@ -109,6 +113,7 @@ void Tostrog1::BuildWindow() {
 QTabWidget* Tostrog1::BuildLeftPages() {
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setAccessibleName(QStringLiteral("Strony postaci"));
   for (int index = 0; index < std::ssize(kLeftPages); ++index) {
     const TPageEntry& page = kLeftPages[index];
     QWidget* content = index < kPagesBuiltAtOnce ? page.build(context_) : new QWidget;
@@ -147,13 +152,17 @@ void Tostrog1::PolishHiddenPages(int index) {
 QTabWidget* Tostrog1::BuildRightPages() {
   auto* pages = new QTabWidget;
   pages->setObjectName(QStringLiteral("PageControl2"));
+  pages->setAccessibleName(QStringLiteral("Podsumowanie postaci"));
   SetHelpContext(pages, kSummaryHelpContext);
+  // The only tab here has nothing to switch to, and leaves its letter to the pages' labels.
   pages->addTab(BuildSummaryPage(context_), QStringLiteral("Główne"));
   return pages;
 }
 
+// The layout of the print page decides which of its commands can be used.
 void Tostrog1::FieldChanged(const TFieldId& field) {
   std::visit([this](auto id) { view_.Show(id); }, field);
+  if (field == TFieldId{TCheckField::RBGraf}) UpdateCommandStates(this, generator_);
 }
 
 // The rest of the start waits for the first paint, so that the window is seen at the cost of
@@ -207,10 +216,20 @@ void Tostrog1::FitMaximizedToScreen() {
   setGeometry(display->availableGeometry());
 }
 
+// The design size, or what the controls ask for at a larger font, within the screen with room for
+// the frame: on a small screen the pages scroll.
 void Tostrog1::ShowNormal() {
   maximized_ = false;
   showNormal();
-  resize(kDesignSize.expandedTo(minimumSizeHint()));
+  QSize size = kDesignSize.expandedTo(sizeHint());
+  if (const QScreen* display = screen()) {
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room =
+        display->availableGeometry().size() - frame.expandedTo(QSize(2 * 4, titleBar + 2 * 4));
+    size = size.boundedTo(room.expandedTo(minimumSizeHint()));
+  }
+  resize(size);
 }
 
 void Tostrog1::SetPanelVisible(bool visible) {

@@ -61,7 +61,8 @@ Qt::ItemFlags TManeuverListModel::flags(const QModelIndex& index) const {
 }
 
 bool TManeuverListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+  if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    return false;
   emit checkToggled(index.row(), value.toInt() == Qt::Checked);
   return true;
 }

@@ -18,12 +18,14 @@ TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId l
   auto* checkList = new TManeuverCheckList;
   checkList->setObjectName(ObjectName(list));
   checkList->setToolTip(
-      QStringLiteral("Nazwa Manweru [minimalny poziom umiejętności/podstawowy wydatek PW]"));
-  QObject::connect(checkList, &TManeuverCheckList::checkToggled, checkList,
-                   [&context, list](int item, bool checked) {
-                     context.Handle(
-                         list, TCheckManeuver{list, static_cast<std::size_t>(item), checked});
-                   });
+      QStringLiteral("Nazwa Manewru [minimalny poziom umiejętności/podstawowy wydatek PW]"));
+  // A list view does not offer its hint to a screen reader by itself.
+  checkList->setAccessibleDescription(checkList->toolTip());
+  QObject::connect(
+      checkList, &TManeuverCheckList::checkToggled, checkList,
+      [&context, list](int item, bool checked) {
+        context.Handle(list, TCheckManeuver{list, static_cast<std::size_t>(item), checked});
+      });
   context.view.Bind(list, checkList);
   return checkList;
 }
@@ -34,7 +36,7 @@ QHBoxLayout* ManeuverPoints(const TPageContext& context) {
   points->setToolTip(QStringLiteral("Ilość punktów przeznaczonych na manewry"));
   points->setAlignment(Qt::AlignCenter);
   FitToCharacters(points, 4);
-  auto* label = MakeLabel(QStringLiteral("&Manewry"), true);
+  auto* label = MakeLabel(QStringLiteral("Manewry"), true);
   label->setBuddy(points);
   auto* row = new QHBoxLayout;
   row->addStretch();
@@ -53,22 +55,22 @@ QWidget* BuildManeuversPage(const TPageContext& context) {
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(6);
-  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Wręcz"),
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas Wal&ki Wręcz"),
                             MakeCheckList(context, TManeuverListId::LMan_ww), true),
                   0, 0);
   grid->addLayout(Captioned(QStringLiteral("Manewry podczas Walki &Bronią"),
                             MakeCheckList(context, TManeuverListId::LMan_wb), true),
                   0, 1);
   grid->addLayout(ManeuverPoints(context), 1, 0, 1, 2);
-  grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Strzelania"),
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas S&trzelania"),
                             MakeCheckList(context, TManeuverListId::LMan_ws), true),
                   2, 0);
-  grid->addLayout(Captioned(QStringLiteral("Manewry podczas &Rzucania"),
+  grid->addLayout(Captioned(QStringLiteral("Manewry podczas R&zucania"),
                             MakeCheckList(context, TManeuverListId::LMan_wr), true),
                   2, 1);
   grid->setRowStretch(0, 1);
   grid->setRowStretch(2, 1);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -37,11 +37,13 @@ QPushButton* MakeBanner(const TPageContext& context) {
   banner->setIcon(
       QIcon(new TPictureEngine(PictureRenderings(QStringLiteral(":/pictures/banner.rgba")))));
   banner->setIconSize(kBannerSize - QSize(8, 8));
-  banner->setFixedSize(kBannerSize);
+  // The designed size, or more where a larger font widens the button's margins.
+  banner->setFixedSize(kBannerSize.expandedTo(banner->minimumSizeHint()));
   banner->setCursor(Qt::PointingHandCursor);
   banner->setFocusPolicy(Qt::NoFocus);
   WireCommand(banner, ControlOf(TControlPlace::Panel, TCommand::BitBtn5Click), context.generator);
   banner->setToolTip(FromUtf8(kGameSite));
+  banner->setAccessibleName(FromUtf8(kGameSiteCaption));
   return banner;
 }
 

@@ -55,12 +55,14 @@ QGridLayout* SizeColumn(const TPageContext& context) {
 }
 
 QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
-  auto* description = new QRadioButton(QStringLiteral("&Opis BNa"));
+  // Alt+B reaches the choice, the arrow keys move within it: the window's other controls take
+  // the letters of the other two captions.
+  auto* description = new QRadioButton(QStringLiteral("Opis &BNa"));
   description->setObjectName(QStringLiteral("RBPod"));
   description->setChecked(true);
-  auto* card = new QRadioButton(QStringLiteral("&Karta Postaci"));
+  auto* card = new QRadioButton(QStringLiteral("Karta Postaci"));
   card->setObjectName(QStringLiteral("RBKar"));
-  auto* designed = new QRadioButton(QStringLiteral("Karta &graficzna"));
+  auto* designed = new QRadioButton(QStringLiteral("Karta graficzna"));
   designed->setObjectName(QStringLiteral("RBGraf"));
   designed->setToolTip(QStringLiteral("Zaprojektowana karta postaci do wydruku"));
   auto* group = new QButtonGroup(page);
@@ -109,7 +111,7 @@ QWidget* BuildPrintPage(const TPageContext& context) {
   context.generator.AttachSheetBox(box);
   layout->addWidget(box, 1);
   layout->addLayout(commands);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "common/user_error.h"
+#include "desktop/dialog_parent.h"
 #include "generator/paper/paper_output.h"
 #include "generator/paper/pdf_document.h"
 #include "generator/ui/widgets.h"
@@ -22,12 +23,21 @@ void PreparePrinter(QPrinter& printer, const TPrintDocument& document) {
   printer.setCreator(QStringLiteral("ostrogar"));
 }
 
+// Printing to a file proposes the document's file. The desktop's printer stays the choice: a
+// PDF file named alone would make printing to it the choice.
+void ProposeFile(QPrinter& printer, const TPrintDocument& document) {
+  if (document.proposedFile.empty()) return;
+  printer.setOutputFileName(FromPath(document.proposedFile));
+  printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
 }  // namespace
 
 bool TQtPrinter::Print(const TPrintDocument& document) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  ProposeFile(printer, document);
+  QPrintDialog dialog(&printer, otv::DialogParent());
   dialog.setObjectName(QStringLiteral("DDrukuj"));
   if (dialog.exec() != QDialog::Accepted) return false;
   PrintDocument(document, printer);
@@ -39,7 +49,8 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
 bool TQtPrinter::Preview(const TPrintDocument& document) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
-  QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+  ProposeFile(printer, document);
+  QPrintPreviewDialog preview(&printer, otv::DialogParent());
   preview.setObjectName(QStringLiteral("PodgladWydruku"));
   preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
   bool failed = false;

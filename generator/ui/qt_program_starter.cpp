@@ -17,12 +17,17 @@ QString FromStd(const std::string& text) {
 bool TQtProgramStarter::Start(const std::string& programPath,
                               const std::vector<std::string>& arguments,
                               const std::string& workingFolder) {
-  const QString program = FromStd(programPath);
-  if (!QDir::isAbsolutePath(program) || !QFileInfo(program).isExecutable()) return false;
+  if (!Exists(programPath)) return false;
   QStringList list;
   for (const std::string& argument : arguments)
     list.append(FromStd(argument));
-  return QProcess::startDetached(program, list, FromStd(workingFolder));
+  return QProcess::startDetached(FromStd(programPath), list, FromStd(workingFolder));
+}
+
+bool TQtProgramStarter::Exists(const std::string& programPath) const {
+  const QString program = FromStd(programPath);
+  const QFileInfo file(program);
+  return QDir::isAbsolutePath(program) && file.isFile() && file.isExecutable();
 }
 
 }  // namespace ostrogar

@@ -10,6 +10,7 @@ class TQtProgramStarter final : public IProgramStarter {
  public:
   bool Start(const std::string& programPath, const std::vector<std::string>& arguments,
              const std::string& workingFolder) override;
+  bool Exists(const std::string& programPath) const override;
 };
 
 }  // namespace ostrogar

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "desktop/cp1250_validator.h"
-#include "generator/rules/race_templates.h"
 #include "generator/app/help_topics.h"
+#include "generator/rules/race_templates.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -27,7 +27,9 @@ QComboBox* MakeRaceBox() {
   races->lineEdit()->setValidator(new otv::TCp1250Validator(races));
   for (int i = 0; i < kRaceEntryCount; ++i)
     races->addItem(FromUtf8(RaceEntry(i)));
-  races->setFixedWidth(265);
+  // At least as wide as designed; wider where the font asks for more.
+  races->setMinimumWidth(265);
+  races->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   races->setMaxVisibleItems(kRaceEntryCount);
   // The list that drops down is as wide as its longest entry, whatever the box's own width.
   int widest = 0;
@@ -49,17 +51,18 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
 TFrasa::TFrasa(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       races_(MakeRaceBox()),
-      allowAbove4_(new QCheckBox(QStringLiteral("Zezwalaj na wartości powyżej 4"))) {
+      allowAbove4_(new QCheckBox(QStringLiteral("&Zezwalaj na wartości powyżej 4"))) {
   setObjectName(QStringLiteral("Frasa"));
   setWindowTitle(QStringLiteral("Wybór Rasy"));
   SetHelpContext(this, HelpContext(THelpTopic::Race));
   allowAbove4_->setObjectName(QStringLiteral("CZezwalaj"));
 
-  auto* title = new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"));
+  auto* title = new QLabel(QStringLiteral("&Wybierz rasę swojego bohatera"));
   title->setObjectName(QStringLiteral("Label1"));
   title->setAlignment(Qt::AlignCenter);
-  auto* ok = MakeButton("BitBtn1", QStringLiteral("OK"), QStringLiteral("ok"));
-  auto* cancel = MakeButton("BitBtn2", QStringLiteral("Anuluj"), QStringLiteral("cancel"));
+  title->setBuddy(races_);
+  auto* ok = MakeButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
+  auto* cancel = MakeButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -77,7 +80,8 @@ TFrasa::TFrasa(QWidget* parent)
   layout->addWidget(allowAbove4_, 0, Qt::AlignHCenter);
   layout->addStretch();
   layout->addLayout(buttons);
-  setFixedSize(298, 160);
+  // The designed size, or what the layout needs where a larger font asks for more.
+  setFixedSize(QSize(298, 160).expandedTo(sizeHint()));
 
   Load(TRaceDialogState{});
 }

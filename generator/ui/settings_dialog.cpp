@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "generator/app/help_topics.h"
+#include "generator/app/program_info.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -22,7 +22,6 @@ QCheckBox* MakeOption(const char* name, const QString& caption) {
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
   auto* button = new QPushButton(Icon(icon), caption);
   button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
   button->setMinimumWidth(88);
   return button;
 }
@@ -31,18 +30,19 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
 
 Tustaw::Tustaw(QWidget* parent)
     : QDialog(parent),
-      remember_(MakeOption("zap", QStringLiteral("Zapamiętuj stan programu"))),
+      remember_(MakeOption("zap", QStringLiteral("Za&pamiętuj stan programu"))),
       offerRace_(
-          MakeOption("pok", QStringLiteral("Pokazuj okienko 'Wybór rasy' po starcie programu"))),
-      update_(MakeOption("akt", QStringLiteral("Włącz aktualizacje automatyczną"))) {
+          MakeOption("pok", QStringLiteral("P&okazuj okienko 'Wybór rasy' po starcie programu"))),
+      update_(MakeOption("akt", QStringLiteral("&Włącz aktualizację automatyczną"))) {
   setObjectName(QStringLiteral("ustaw"));
   setWindowTitle(QStringLiteral("Ustawienia"));
   SetHelpContext(this, HelpContext(THelpTopic::Settings));
 
   auto* heading = MakeLabel(QStringLiteral("Opcje programu:"), true);
   heading->setObjectName(QStringLiteral("Label1"));
-  auto* save = MakeButton("Button1", QStringLiteral("Zapisz"), QStringLiteral("save"));
-  auto* cancel = MakeButton("Button2", QStringLiteral("Anuluj"), QStringLiteral("cancel"));
+  auto* save = MakeButton("Button1", QStringLiteral("&Zapisz"), QStringLiteral("save"));
+  auto* cancel = MakeButton("Button2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+  save->setDefault(true);
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -62,7 +62,8 @@ Tustaw::Tustaw(QWidget* parent)
   layout->addLayout(options);
   layout->addStretch();
   layout->addLayout(buttons);
-  setFixedSize(392, 182);
+  // The designed size, or what the layout needs where a larger font asks for more.
+  setFixedSize(QSize(392, 182).expandedTo(sizeHint()));
 }
 
 TModalResult Tustaw::Run(TSettingsDialogState& state) {
@@ -76,22 +77,14 @@ void Tustaw::Load(const TSettingsDialogState& state) {
   remember_->setChecked(state.zap);
   offerRace_->setChecked(state.pok);
   update_->setChecked(state.akt);
+  update_->setEnabled(state.aktAvailable);
+  update_->setToolTip(state.aktAvailable ? QString() : FromUtf8(kUpdatesByPackageManager));
 }
 
 void Tustaw::Store(TSettingsDialogState& state) const {
-  state = {remember_->isChecked(), offerRace_->isChecked(), update_->isChecked()};
-}
-
-void Tustaw::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
-  }
+  state.zap = remember_->isChecked();
+  state.pok = offerRace_->isChecked();
+  state.akt = update_->isChecked();
 }
 
 }  // namespace ostrogar

@@ -6,8 +6,8 @@
 
 class QCheckBox;
 
-// The settings "Ustawienia": three options. Neither button is the default or the cancel button,
-// so Enter and Escape do nothing here; the close box cancels.
+// The settings "Ustawienia": three options. Enter saves them, Escape and the close box cancel.
+// Without an updater the automatic update is off and cannot be ticked.
 namespace ostrogar {
 
 class Tustaw final : public QDialog {
@@ -20,9 +20,6 @@ class Tustaw final : public QDialog {
 
   void Load(const TSettingsDialogState& state);
   void Store(TSettingsDialogState& state) const;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QCheckBox* remember_;

@@ -21,6 +21,7 @@ constexpr double kA4WidthInches = 210 / 25.4;
 
 TSheetBox::TSheetBox(QWidget* parent) : QTextEdit(parent) {
   setObjectName(QStringLiteral("MPod"));
+  setAccessibleName(QStringLiteral("Karta postaci do wydruku"));
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptRichText(true);

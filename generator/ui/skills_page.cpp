@@ -2,6 +2,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -18,8 +19,6 @@ namespace ostrogar {
 namespace {
 
 using T = TTraitId;
-
-constexpr int kRowHeight = 18;
 
 // One line of a column: a trait under its own label, a trait with a caption of two lines, or a
 // group caption over three traits with the sub-captions "wsp.", "star." and "ojcz.".
@@ -60,6 +59,9 @@ const std::array<TColumn, 3> kLowerBand = {{
 // clang-format on
 
 constexpr std::array<const char*, 3> kLanguageLevels = {"wsp.", "star.", "ojcz."};
+// The same in full, for a screen reader: "Języki: starsza mowa".
+constexpr std::array<const char*, 3> kSpokenLanguageLevels = {"wspólny", "starsza mowa",
+                                                              "język ojczysty"};
 
 // The first page shows no hints at all: its controls are dense and the hints would cover the
 // neighbouring rows while the user works through them.
@@ -91,7 +93,8 @@ class TColumnBuilder {
   }
 
   // A control of its own under the rows of the traits, after a little space.
-  void AddBelow(QWidget* label, QWidget* control) {
+  void AddBelow(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
     grid_->setRowMinimumHeight(row_++, 6);
     grid_->addWidget(label, row_, 0, 1, 2);
     grid_->addWidget(control, row_++, 3, 1, 2, Qt::AlignLeft);
@@ -108,24 +111,28 @@ class TColumnBuilder {
     }
     grid_->addWidget(MakeLabel(QString::fromUtf8(entry.caption)), row_, 0, entry.traits, 1,
                      Qt::AlignLeft | Qt::AlignVCenter);
-    for (int i = 0; i < entry.traits; ++i) {
-      grid_->addWidget(MakeLabel(QString::fromUtf8(kLanguageLevels[static_cast<std::size_t>(i)])),
-                       row_, 1, Qt::AlignRight);
-      AddTrait(TraitAt(Position(entry.first) + i));
+    const QString group = QString::fromUtf8(entry.caption).replace(u'\n', u' ');
+    for (std::size_t i = 0; i < static_cast<std::size_t>(entry.traits); ++i) {
+      grid_->addWidget(MakeLabel(QString::fromUtf8(kLanguageLevels[i])), row_, 1, Qt::AlignRight);
+      AddTrait(TraitAt(Position(entry.first) + static_cast<int>(i)))
+          ->Name(group + QStringLiteral(": ") + QString::fromUtf8(kSpokenLanguageLevels[i]));
     }
   }
 
-  void AddTrait(TTraitId trait) {
+  // The rows are as dense as the value boxes and the arrows allow at the current font.
+  TTraitRow* AddTrait(TTraitId trait) {
     TTraitRow* traitRow = MakeTraitRow(context_, trait, page_);
-    traitRow->ValueBox()->setFixedHeight(kRowHeight);
-    traitRow->Spinner()->setFixedHeight(kRowHeight);
+    const int height = std::max(traitRow->ValueBox()->minimumSizeHint().height(),
+                                traitRow->Spinner()->minimumSizeHint().height());
     for (QWidget* control : {static_cast<QWidget*>(traitRow->ValueBox()),
                              static_cast<QWidget*>(traitRow->Spinner())}) {
+      control->setFixedHeight(height);
       control->setToolTip(kTraitHint);
     }
     grid_->addWidget(traitRow->ValueBox(), row_, 3);
     grid_->addWidget(traitRow->Spinner(), row_, 4);
     ++row_;
+    return traitRow;
   }
 
   const TPageContext& context_;
@@ -137,9 +144,8 @@ class TColumnBuilder {
 // "Manewry" with the maneuver points spent, under the last skills of the upper band.
 void AddManeuverPoints(const TPageContext& context, TColumnBuilder& column) {
   QLineEdit* points = MakeTextEdit(context, TTextField::EMan1);
-  points->setToolTip(QStringLiteral("Ilośc punktów wydanych na manewry"));
+  points->setToolTip(QStringLiteral("Ilość punktów wydanych na manewry"));
   FitToCharacters(points, 4);
-  points->setFixedHeight(kRowHeight + 2);
   points->setAlignment(Qt::AlignCenter);
   column.AddBelow(MakeLabel(QStringLiteral("Manewry"), true), points);
 }
@@ -191,7 +197,7 @@ QWidget* BuildSkillsPage(const TPageContext& context) {
   grid->addWidget(new TDecoration(QStringLiteral(":/pictures/decoration.rgba")), 2, 7);
   AddHiddenManeuverSpinner(page);
   SuppressHints(page);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -17,8 +17,10 @@ using T = TTraitId;
 
 constexpr int kSlotsPerGroup = 4;
 
-// A group of four named slots: the name of the skill, its value box and its spin button.
-QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first) {
+// A group of four named slots: the name of the skill, its value box and its spin button. A screen
+// reader calls the slots by `spoken` and their number: "Wiedza 1".
+QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first,
+                      const QString& spoken) {
   auto* group = new QGroupBox(FromUtf8(TraitInfo(first).label));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(4);
@@ -27,8 +29,9 @@ QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first
   for (int i = 0; i < kSlotsPerGroup; ++i) {
     TTraitRow* row = MakeTraitRow(context, TraitAt(Position(first) + i), page);
     auto* name = new QLineEdit;
-    name->setToolTip(QStringLiteral("Pole nazwy umiejętnośći"));
+    name->setToolTip(QStringLiteral("Pole nazwy umiejętności"));
     row->AttachSlotEdit(name);
+    row->Name(spoken + QStringLiteral(" %1").arg(i + 1));
     row->ValueBox()->setToolTip(kTraitHint);
     row->Spinner()->setToolTip(kTraitHint);
     grid->addWidget(name, i, 0);
@@ -43,12 +46,12 @@ QWidget* BuildSlotSkillsPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabUmiej2, QStringLiteral("Pole edycji umiejętności"));
 
   // Built in reading order, which is also the order of the Tab key.
-  QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1);
-  QGroupBox* craft = BuildGroup(context, page, T::Rzemioslo1);
-  QGroupBox* art = BuildGroup(context, page, T::Sztuka1);
-  QGroupBox* performance = BuildGroup(context, page, T::Wystepy1);
-  QGroupBox* own = BuildGroup(context, page, T::Wlasna1);
-  art->setToolTip(QStringLiteral("POle nazwy umiejętnośći"));
+  QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1, QStringLiteral("Wiedza"));
+  QGroupBox* craft = BuildGroup(context, page, T::Rzemioslo1, QStringLiteral("Rzemiosło"));
+  QGroupBox* art = BuildGroup(context, page, T::Sztuka1, QStringLiteral("Sztuka"));
+  QGroupBox* performance = BuildGroup(context, page, T::Wystepy1, QStringLiteral("Występy"));
+  QGroupBox* own = BuildGroup(context, page, T::Wlasna1, QStringLiteral("Własna umiejętność"));
+  art->setToolTip(QStringLiteral("Pole nazwy umiejętności"));
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 10, 10, 10);
@@ -62,7 +65,7 @@ QWidget* BuildSlotSkillsPage(const TPageContext& context) {
   for (int column = 0; column < 4; ++column)
     grid->setColumnStretch(column, 1);
   grid->setRowStretch(3, 1);
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

@@ -1,19 +1,46 @@
 #include "generator/ui/spin_button.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSpinBox>
 #include <QStyleOption>
 #include <QTimerEvent>
 #include <iterator>
+
+#include "generator/ui/spin_button_accessible.h"
 
 namespace ostrogar {
 namespace {
 
 constexpr int kFirstRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 90;
-constexpr int kWidth = 13;
+
+// The larger of the two arrows of the style's own spin box at `widget`'s font. The window holds
+// dozens of spin buttons, so the measure is kept for each style and font.
+QSize StandardArrowSize(const QWidget* widget) {
+  static QHash<QString, QSize> measured;
+  const QString key = widget->style()->name() + widget->font().key();
+  if (const auto known = measured.constFind(key); known != measured.constEnd()) return *known;
+  QSpinBox probe;
+  probe.setStyle(widget->style());
+  probe.setFont(widget->font());
+  QStyleOptionSpinBox option;
+  option.initFrom(&probe);
+  option.rect = QRect(QPoint(), probe.sizeHint());
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+  option.frame = true;
+  const QStyle* style = widget->style();
+  const QRect up = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &probe);
+  const QRect down =
+      style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, &probe);
+  const QSize size = up.size().expandedTo(down.size());
+  measured.insert(key, size);
+  return size;
+}
 
 }  // namespace
 
@@ -21,14 +48,17 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
   // The value box beside it takes the keyboard; the arrows are for the mouse.
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  InstallSpinButtonAccessibility();
 }
 
 QSize TSpinButton::sizeHint() const {
-  return {kWidth, 20};
+  return minimumSizeHint();
 }
 
+// Two arrows of the style's size, one over the other.
 QSize TSpinButton::minimumSizeHint() const {
-  return {kWidth, 12};
+  const QSize arrow = StandardArrowSize(this);
+  return {arrow.width(), 2 * arrow.height()};
 }
 
 void TSpinButton::SetArrowsEnabled(bool up, bool down) {
@@ -110,6 +140,12 @@ void TSpinButton::PaintArrow(QPainter& painter, TArrow arrow) {
   const auto primitive =
       arrow == TArrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
   style()->drawPrimitive(primitive, &indicator, &painter, this);
+}
+
+void TSpinButton::Click(TArrow arrow) {
+  if (arrow == TArrow::None || !ArrowEnabled(arrow) || pressed_ != TArrow::None) return;
+  emit stepRequested(arrow == TArrow::Up);
+  emit released();
 }
 
 void TSpinButton::mousePressEvent(QMouseEvent* event) {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "generator/app/help_topics.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
-#include "generator/app/help_topics.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
@@ -24,49 +24,65 @@ constexpr int kPoolDigits = 3;
 constexpr int kDefenceDigits = 2;  // a one-digit field that must still show 10 to 18 in full
 constexpr int kCounterDigits = 4;  // room for a minus sign when the points run out
 
+// A box of a value the core computes, named for a screen reader without the abbreviations of
+// its caption.
+QLineEdit* MakeValueBox(const TPageContext& context, F field, int characters, const char* spoken,
+                        const char* hint) {
+  QLineEdit* box = MakeFieldBox(context, field, characters);
+  box->setAccessibleName(QString::fromUtf8(spoken));
+  box->setToolTip(QString::fromUtf8(hint));
+  return box;
+}
+
 struct TPool {
   F field;
   const char* caption;
+  const char* spoken;
   const char* hint;
 };
 
 QGridLayout* BuildPools(const TPageContext& context) {
   const TPool pools[] = {
-      {F::EPM, "Punkty Mocy", "Ilość Puktów Mocy"},
-      {F::EPW, "Punkty Walki", "Ilość Punktów Walki"},
-      {F::EZyw, "Żywotność", "Żywotność postaci"},
-      {F::Eudzw, "Udźwig [kg]", "Udźwig postaci"},
-      {F::Eudzwm, "Udźwig max\n[kg]", "Maksymalny udźwig postaci"},
-      {F::Eszm, "Szyb. marszu\n[km/dzień]", "Szybkość marszu km/8h"},
-      {F::Eszybw, "Szyb. w walce\n[m/rundę]", "Szybkość w walce m/rundę"},
+      {F::EPM, "Punkty Mocy", "Punkty Mocy", "Ilość Punktów Mocy"},
+      {F::EPW, "Punkty Walki", "Punkty Walki", "Ilość Punktów Walki"},
+      {F::EZyw, "Żywotność", "Żywotność", "Żywotność postaci"},
+      {F::Eudzw, "Udźwig [kg]", "Udźwig w kilogramach", "Udźwig postaci"},
+      {F::Eudzwm, "Udźwig max\n[kg]", "Udźwig maksymalny w kilogramach",
+       "Maksymalny udźwig postaci"},
+      {F::Eszm, "Szyb. marszu\n[km/dzień]", "Szybkość marszu w kilometrach na dzień",
+       "Szybkość marszu km/8h"},
+      {F::Eszybw, "Szyb. w walce\n[m/rundę]", "Szybkość w walce w metrach na rundę",
+       "Szybkość w walce m/rundę"},
   };
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
   int row = 0;
   for (const TPool& pool : pools) {
-    QLineEdit* box = MakeFieldBox(context, pool.field, kPoolDigits);
-    box->setToolTip(QString::fromUtf8(pool.hint));
+    QLineEdit* box = MakeValueBox(context, pool.field, kPoolDigits, pool.spoken, pool.hint);
     grid->addWidget(new QLabel(QString::fromUtf8(pool.caption)), row, 0);
     grid->addWidget(box, row++, 1, Qt::AlignTop);
   }
   return grid;
 }
 
+struct TDefence {
+  F field;
+  const char* spoken;
+};
+
 // "Mod" with the modifier, then the caption of the three defences over their boxes.
 void AddDefence(const TPageContext& context, QGridLayout* grid, int row, const char* caption,
-                F modifier, std::initializer_list<F> defences, const char* names,
+                TDefence modifier, std::initializer_list<TDefence> defences, const char* names,
                 const char* hint) {
   grid->addWidget(MakeLabel(QString::fromUtf8(caption)), row, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("Mod")), row + 1, 0, 1, 2, Qt::AlignRight);
-  QLineEdit* modifierBox = MakeFieldBox(context, modifier, kDefenceDigits);
-  modifierBox->setToolTip(QString::fromUtf8(hint));
-  grid->addWidget(modifierBox, row + 1, 2);
+  grid->addWidget(MakeValueBox(context, modifier.field, kDefenceDigits, modifier.spoken, hint),
+                  row + 1, 2);
   int column = 0;
-  for (F defence : defences) {
-    QLineEdit* box = MakeFieldBox(context, defence, kDefenceDigits);
-    box->setToolTip(QString::fromUtf8(hint));
-    grid->addWidget(box, row + 3, column++);
+  for (const TDefence& defence : defences) {
+    grid->addWidget(MakeValueBox(context, defence.field, kDefenceDigits, defence.spoken, hint),
+                    row + 3, column++);
   }
   grid->addWidget(MakeLabel(QString::fromUtf8(names)), row + 2, 0, 1, 3, Qt::AlignHCenter);
 }
@@ -76,21 +92,30 @@ QGridLayout* BuildDefences(const TPageContext& context) {
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(2);
   grid->addWidget(MakeLabel(QStringLiteral("Obrona"), true), 0, 0, 1, 3, Qt::AlignHCenter);
-  AddDefence(context, grid, 1, "Magiczna", F::MMod, {F::MC, F::MM, F::MZ}, "C/M/Z",
-             "Obrona magiczna");
+  AddDefence(context, grid, 1, "Magiczna", {F::MMod, "Obrona magiczna: modyfikator"},
+             {{F::MC, "Obrona magiczna przed czarami"},
+              {F::MM, "Obrona magiczna przed modlitwami"},
+              {F::MZ, "Obrona magiczna przed znakami"}},
+             "C/M/Z", "Obrona magiczna");
   grid->setRowMinimumHeight(5, 8);
-  AddDefence(context, grid, 6, "Fizyczna", F::FMod, {F::FD, F::FB, F::FW}, "D/B/W",
-             "Obrona fizyczna");
+  AddDefence(context, grid, 6, "Fizyczna", {F::FMod, "Obrona fizyczna: modyfikator"},
+             {{F::FD, "Obrona fizyczna na dystans"},
+              {F::FB, "Obrona fizyczna przed bronią"},
+              {F::FW, "Obrona fizyczna wręcz"}},
+             "D/B/W", "Obrona fizyczna");
   return grid;
 }
 
 QVBoxLayout* BuildHealth(const TPageContext& context) {
   auto* boxes = new QHBoxLayout;
   boxes->setSpacing(3);
-  for (F stage : {F::EZdrowy, F::EPoobijany, F::EPokaleczony, F::EUmierajacy}) {
-    QLineEdit* box = MakeFieldBox(context, stage, kPoolDigits);
-    box->setToolTip(QStringLiteral("Stany zdrowia postaci"));
-    boxes->addWidget(box);
+  const TDefence stages[] = {{F::EZdrowy, "Stan zdrowia: zdrowy"},
+                             {F::EPoobijany, "Stan zdrowia: poobijany"},
+                             {F::EPokaleczony, "Stan zdrowia: pokaleczony"},
+                             {F::EUmierajacy, "Stan zdrowia: umierający"}};
+  for (const TDefence& stage : stages) {
+    boxes->addWidget(
+        MakeValueBox(context, stage.field, kPoolDigits, stage.spoken, "Stany zdrowia postaci"));
   }
   boxes->insertStretch(0);
   auto* health = new QVBoxLayout;
@@ -129,7 +154,8 @@ class TFocusLeft final : public QObject {
 QCheckBox* MakeProfessionBox(const TPageContext& context) {
   auto* box = new QCheckBox;
   box->setObjectName(ObjectName(TCheckField::CProfesja));
-  box->setToolTip(QStringLiteral("Pole włączające wydruk profesji.archetypu"));
+  box->setAccessibleName(QStringLiteral("Drukuj profesję"));
+  box->setToolTip(QStringLiteral("Pole włączające wydruk profesji/archetypu"));
   QObject::connect(box, &QCheckBox::clicked, box, [&context](bool checked) {
     context.Handle(TCheckField::CProfesja, TClickCheck{TCheckField::CProfesja, checked});
   });
@@ -142,8 +168,9 @@ QGridLayout* BuildNames(const TPageContext& context) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
+  // Only the name has an access letter: the window's others take every letter of the rest.
   const std::pair<const char*, F> names[] = {
-      {"&Imię:", F::Eimie}, {"R&asa:", F::ERasa}, {"Pro&fesja:", F::EProfesja}};
+      {"&Imię:", F::Eimie}, {"Rasa:", F::ERasa}, {"Profesja:", F::EProfesja}};
   int row = 0;
   for (const auto& [caption, field] : names) {
     QLineEdit* edit = MakeTextEdit(context, field);
@@ -159,11 +186,13 @@ QGridLayout* BuildNames(const TPageContext& context) {
 
 QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
   TTraitRow* budget = MakeTraitRow(context, TTraitId::SPunkty, page, 2);
+  budget->Name(QStringLiteral("Punkty na cechy"));
   const QString hint = QStringLiteral("Edycja ilości punktów przeznaczonych na tworzenie postaci");
   budget->ValueBox()->setToolTip(hint);
   budget->Spinner()->setToolTip(hint);
-  QLineEdit* left = MakeFieldBox(context, F::EPozostalo, kCounterDigits);
-  left->setToolTip(QStringLiteral("Pozostałę do wydania punkty na cechy"));
+  QLineEdit* left =
+      MakeValueBox(context, F::EPozostalo, kCounterDigits, "Pozostało punktów na cechy",
+                   "Pozostałe do wydania punkty na cechy");
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(3);
@@ -178,11 +207,11 @@ QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
 }
 
 QGridLayout* BuildSkillPoints(const TPageContext& context) {
-  QLineEdit* count = MakeFieldBox(context, F::EIloscU, kCounterDigits);
-  count->setToolTip(QStringLiteral("Ilość możliwych jeszcze do nauczenia umiejętności"));
-  QLineEdit* points = MakeFieldBox(context, F::EUmiejetnosci, kCounterDigits);
-  points->setToolTip(
-      QStringLiteral("Ilość pozostałych jeszcze do wydania punktów na umiejętności"));
+  QLineEdit* count = MakeValueBox(context, F::EIloscU, kCounterDigits, "Umiejętności do nauczenia",
+                                  "Ilość możliwych jeszcze do nauczenia umiejętności");
+  QLineEdit* points =
+      MakeValueBox(context, F::EUmiejetnosci, kCounterDigits, "Punkty na umiejętności",
+                   "Ilość pozostałych jeszcze do wydania punktów na umiejętności");
   QLabel* plus = MakeFieldLabel(context, F::Lplus);
   QLabel* bonus = MakeFieldLabel(context, F::LPunc);
   // The bonus of a human comes and goes with the race; it stands under the skill points and
@@ -244,7 +273,7 @@ QWidget* BuildSummaryPage(const TPageContext& context) {
   layout->addWidget(MakeRule());
   layout->addLayout(points);
   layout->addStretch();
-  return page;
+  return ScrollWhenShort(page);
 }
 
 }  // namespace ostrogar

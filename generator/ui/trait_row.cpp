@@ -26,14 +26,22 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
   connect(spinner_, &TSpinButton::arrowPressed, value_,
           [this] { value_->setFocus(Qt::MouseFocusReason); });
   connect(spinner_, &TSpinButton::stepRequested, this, &TTraitRow::Step);
-  connect(spinner_, &TSpinButton::released, this, [this] {
-    context_.Handle(trait_, TReleaseSpinner{trait_});
-  });
+  connect(spinner_, &TSpinButton::released, this,
+          [this] { context_.Handle(trait_, TReleaseSpinner{trait_}); });
+  Name(FromUtf8(TraitInfo(trait).label));
+}
+
+void TTraitRow::Name(const QString& spoken) {
+  spoken_ = spoken;
+  value_->setAccessibleName(spoken + QStringLiteral(", wartość"));
+  spinner_->setAccessibleName(spoken);
+  if (slotEdit_) slotEdit_->setAccessibleName(spoken + QStringLiteral(", nazwa"));
 }
 
 void TTraitRow::AttachSlotEdit(QLineEdit* edit) {
   slotEdit_ = edit;
   slotEdit_->setObjectName(FromUtf8(TraitInfo(trait_).slotEdit));
+  slotEdit_->setAccessibleName(spoken_ + QStringLiteral(", nazwa"));
   slotEdit_->setValidator(new otv::TCp1250Validator(slotEdit_));
   connect(slotEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     context_.Handle(trait_, TEditSlotName{trait_, ToUtf8(text)});

@@ -23,6 +23,11 @@ class TTraitRow final : public QObject {
   TSpinButton* Spinner() const { return spinner_; }
   void AttachSlotEdit(QLineEdit* edit);
 
+  // What a screen reader calls the trait: "Kondycja" makes the value box "Kondycja, wartość",
+  // the arrows "Kondycja, zwiększ" and "Kondycja, zmniejsz" and a slot's name box
+  // "Kondycja, nazwa". The trait's label unless given.
+  void Name(const QString& spoken);
+
   void Show(const TCharacterSheet& sheet);
 
  protected:
@@ -36,6 +41,7 @@ class TTraitRow final : public QObject {
   QLineEdit* value_;
   TSpinButton* spinner_;
   QLineEdit* slotEdit_ = nullptr;
+  QString spoken_;
 };
 
 }  // namespace ostrogar

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,6 +20,29 @@ namespace {
 const QColor kNegativeColour(200, 0, 0);
 const QColor kNegativeBackground(255, 200, 200);
 constexpr char kOverspentProperty[] = "overspent";
+
+// The width of a box that shows `characters` digits whole: digits are all as wide, and a row of
+// them is as wide as one times their number, so measuring one spares laying out a text for
+// every box. A line edit keeps a margin of two pixels beside its text, inside the frame.
+int WidthForDigits(const QLineEdit* box, int characters) {
+  const qreal digit = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char('0'));
+  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+  return qRound(digit * characters) + 2 * frame + 6;
+}
+
+// A box of a digit or two stands in rows as dense as their labels: it needs no more room than
+// its digits and its frame, without the margins of an edit that is typed into.
+class TNumberBox final : public QLineEdit {
+ public:
+  explicit TNumberBox(int characters) : characters_(characters) {}
+  QSize minimumSizeHint() const override {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return {WidthForDigits(this, characters_), fontMetrics().height() + 2 * frame};
+  }
+
+ private:
+  int characters_;
+};
 
 // Labels draw their text in the window-text role, edits and lists in the text role.
 QPalette::ColorRole TextRoleOf(const QWidget* widget) {
@@ -64,7 +88,7 @@ QFrame* MakeRule() {
 }
 
 QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
-  auto* box = new QLineEdit;
+  auto* box = new TNumberBox(characters);
   box->setObjectName(objectName);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);
@@ -74,14 +98,8 @@ QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
   return box;
 }
 
-// Digits are all as wide, and a row of them is as wide as one times their number: measuring one
-// spares laying out a text for every box.
 void FitToCharacters(QLineEdit* box, int characters) {
-  const qreal digit = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char('0'));
-  const int text = qRound(digit * characters);
-  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-  // A line edit keeps a margin of two pixels beside its text, inside the frame.
-  box->setFixedWidth(text + 2 * frame + 6);
+  box->setFixedWidth(WidthForDigits(box, characters));
 }
 
 // Besides its red text an overspent count gets a red background, which is hard to miss even
@@ -115,9 +133,26 @@ QWidget* MakePage(TPage page, const QString& hint) {
   return widget;
 }
 
+QWidget* ScrollWhenShort(QWidget* page) {
+  auto* content = new QWidget;
+  content->setLayout(page->layout());  // takes the layout over, with the controls in it
+  auto* area = new QScrollArea;
+  area->setFocusPolicy(Qt::NoFocus);  // the controls in it take the focus, and it follows them
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  return page;
+}
+
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {
   QLabel* label = MakeLabel(caption, bold);
   label->setBuddy(control);
+  // Not every control is named by its buddy label for a screen reader (a list is not).
+  if (control->accessibleName().isEmpty())
+    control->setAccessibleName(QString(caption).remove(u'&'));
   auto* box = new QVBoxLayout;
   box->setSpacing(2);
   box->addWidget(label);

@@ -44,7 +44,8 @@ QFrame* MakeRule();
 // the focus to the control.
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold = false);
 
-// A read-only box for a number of the sheet, just wide enough for `characters` characters.
+// A read-only box for a number of the sheet, just wide enough for `characters` characters and,
+// in a dense column, no higher than its text and frame.
 QLineEdit* MakeNumberBox(const QString& objectName, int characters);
 void FitToCharacters(QLineEdit* box, int characters);
 
@@ -53,5 +54,10 @@ void ShowRed(QWidget* widget, bool red);
 
 // An edit that cannot be used gets the colour of a button face instead of the window colour.
 void ShowButtonFace(QLineEdit* edit, bool buttonFace);
+
+// The page's controls move into an area that scrolls where the window is too low or too narrow
+// for them (a small screen, a large font); Tab scrolls to the control it reaches. The page itself
+// keeps its name, hint and help context. Returns the page.
+QWidget* ScrollWhenShort(QWidget* page);
 
 }  // namespace ostrogar

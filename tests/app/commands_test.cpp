@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+#include "generator/app/access_letter.h"
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
 
@@ -58,9 +62,46 @@ TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
   const std::string updater = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
   const std::string started =
       "message Program aktualizujący został uruchomiony\n"
-      "Jeśli nowa aktualizacja będzie dostępna bieżąca aplikacja zostanie zakończona";
+      "Jeśli nowa aktualizacja będzie dostępna, bieżąca aplikacja zostanie zakończona";
   EXPECT_THAT(fakes.log.Entries(),
               ElementsAre("about dialog", "about dialog", updater, started, updater, started));
+}
+
+TEST(AccessLetterTest, IsTheLetterAfterASingleAmpersandInLowerCase) {
+  const std::pair<std::string_view, char32_t> cases[] = {
+      {"Zapi&sz", U's'},
+      {"&Ustawienia...", U'u'},
+      {"Umiejętności &2", U'2'},
+      {"&Żeglarstwo", U'ż'},
+      {"Wy&łącz", U'ł'},
+      {"&ŚĆŃ", U'ś'},
+      {"Brak", 0},
+      {"Tom && Jerry", 0},
+      {"A && &B", U'b'},
+      {"Koniec&", 0},
+      {"", 0},
+  };
+  for (const auto& [caption, letter] : cases)
+    EXPECT_EQ(AccessLetter(caption), letter) << caption;
+}
+
+// Every captioned control has an access letter, and no two share one where they are shown
+// together: in one menu, or in the window (the panel with the print page).
+TEST(AccessLetterTest, TheCommandTableGivesEveryControlItsOwnLetter) {
+  using P = TControlPlace;
+  const std::vector<std::vector<P>> scopes = {
+      {P::MenuPlik}, {P::MenuEdycja}, {P::MenuPomoc}, {P::Panel, P::PrintPage}};
+  for (const auto& scope : scopes) {
+    std::map<char32_t, std::string_view> taken;
+    for (const TCommandControl& control : kCommandControls) {
+      if (control.caption.empty() || std::ranges::find(scope, control.place) == scope.end())
+        continue;
+      const char32_t letter = AccessLetter(control.caption);
+      EXPECT_NE(letter, 0u) << control.objectName;
+      const auto [before, unique] = taken.emplace(letter, control.objectName);
+      EXPECT_TRUE(unique || letter == 0) << control.objectName << " and " << before->second;
+    }
+  }
 }
 
 TEST_F(CommandsTest, AnUpdaterThatCannotStartIsReportedAsSuch) {

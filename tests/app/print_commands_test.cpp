@@ -92,7 +92,10 @@ TEST_F(PrintCommandsTest, AppendingTwiceGivesTheSheetTwice) {
 
   const TFileDialogRequest& request = fakes.files.requests.at(0);
   EXPECT_EQ(request.proposedName, "Anonim-Czysta postać.txt");
-  EXPECT_EQ(request.filterDescription, "Pliki textowe (*.txt)");
+  EXPECT_EQ(request.filterDescription, "Pliki tekstowe (*.txt)");
+  EXPECT_EQ(request.title, "Dodaj do pliku");  // the file is added to, not replaced
+  EXPECT_EQ(request.acceptLabel, "&Dodaj");
+  EXPECT_FALSE(request.askBeforeOverwrite);
   EXPECT_EQ(request.defaultExtension, "txt");
   EXPECT_EQ(fakes.files.requests.at(1).folder, folder);  // the folder is remembered
 }
@@ -146,10 +149,31 @@ TEST_F(PrintCommandsTest, RtfFileAndPrintTakeTheBoxAsItIsNow) {
   EXPECT_EQ(box.content.at(1).at(0).pointSize, 11);
   EXPECT_EQ(fakes.files.requests.at(0).proposedName, "Żaneta_Zła-Czysta postać.rtf");
   EXPECT_TRUE(fakes.files.requests.at(0).askBeforeOverwrite);
+  EXPECT_TRUE(fakes.files.requests.at(0).acceptLabel.empty());
   ASSERT_EQ(fakes.printer.jobs.size(), 1u);
   EXPECT_EQ(fakes.printer.jobs[0], box.content);
   EXPECT_EQ(fakes.log.Entries().back(), "print O:TV KL");
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Printed to a file, the sheet is proposed under the character's name and race, in the folder
+// of the last export of this run, else of the last run's.
+TEST_F(PrintCommandsTest, PrintingToAFileProposesNameAndRaceBesideTheLastExport) {
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  app.Run(TCommand::GDrukujClick);
+  EXPECT_EQ(fakes.printer.documents.at(0).proposedFile, "Anonim-Czysta postać.pdf");
+
+  fakes.settings.values = {{"zaptxt", "/home/gracz/wydruki"}, {"pok", "0"}};
+  app.FormShow();
+  app.Run(TCommand::GDrukujClick);
+  EXPECT_EQ(fakes.printer.documents.at(1).proposedFile,
+            "/home/gracz/wydruki/Anonim-Czysta postać.pdf");
+
+  app.Sheet().SetText(TTextField::Eimie, "Żaneta");
+  fakes.files.answers = {folder / "karta.rtf"};
+  app.Run(TCommand::GzapszrtfClick);
+  app.Run(TCommand::GDrukujClick);
+  EXPECT_EQ(fakes.printer.documents.at(2).proposedFile, folder / "Żaneta-Czysta postać.pdf");
 }
 
 TEST_F(PrintCommandsTest, CopyAllSelectsEverythingAndCopySelectionNeedsOne) {

@@ -125,7 +125,7 @@ TEST_F(StartupTest, TheDailyCheckRunsWhenTheLastOneIsMoreThanFifteenDaysAway) {
   }
 }
 
-TEST_F(StartupTest, AMissingUpdaterStaysSilentAtTheDailyCheckAndAtClose) {
+TEST_F(StartupTest, AnUpdaterThatCannotStartStaysSilentAtTheDailyCheckAndAtClose) {
   fakes.programs.startSucceeds = false;
   fakes.settings.values = {{"pok", "0"}};
   fakes.clock.day = 200;
@@ -135,6 +135,33 @@ TEST_F(StartupTest, AMissingUpdaterStaysSilentAtTheDailyCheckAndAtClose) {
   app.FormClose();
   EXPECT_EQ(fakes.programs.started.size(), 2u);
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// An install by the system's packages has no updater: the update command is off and says why,
+// the automatic update is off whatever the settings say, and nothing is ever started.
+TEST_F(StartupTest, WithoutAnUpdaterNothingIsStartedAndUpdatingIsOff) {
+  for (const bool present : {true, false}) {
+    fakes.programs.present = present;
+    fakes.programs.started.clear();
+    fakes.settings.values = {{"pok", "0"}, {"akt", "1"}};
+    fakes.clock.day = 200;
+    TGenerator& app = Start();
+    app.FormShow();
+    const TCommandState update = app.State(TCommand::BitBtn6Click1);
+    EXPECT_EQ(update.enabled, present);
+    EXPECT_EQ(update.hint, present ? "" : "Aktualizacje instaluje menedżer pakietów systemu");
+    EXPECT_EQ(app.SettingsDialogState().akt, present);
+    EXPECT_EQ(app.SettingsDialogState().aktAvailable, present);
+    EXPECT_TRUE(app.State(TCommand::BSaveClick).enabled);
+    fakes.messages.shown.clear();
+    app.Run(TCommand::BitBtn6Click1);
+    app.FormClose();
+    EXPECT_EQ(fakes.programs.started.size(), present ? 3u : 0u);  // daily, command, close
+    if (!present) {
+      EXPECT_THAT(fakes.messages.shown,
+                  ElementsAre("Aktualizacje instaluje menedżer pakietów systemu"));
+    }
+  }
 }
 
 TEST_F(StartupTest, ABrokenNumberStopsTheStartActionsWithTheMessage) {

@@ -88,7 +88,7 @@ TLettered MenuItems(const QMenu* menu) {
 }
 
 // With `all` every control that may carry a letter, else only those that must: push buttons,
-// tabs and the menu bar's titles.
+// tabs to switch between (a single tab has nothing to switch to) and the menu bar's titles.
 TLettered WindowLettered(QWidget* root, bool all) {
   TLettered lettered;
   for (QWidget* widget : Shown(root)) {
@@ -99,7 +99,7 @@ TLettered WindowLettered(QWidget* root, bool all) {
       lettered.append({label->text(), Described(label, label->text())});
     } else if (auto* group = qobject_cast<QGroupBox*>(widget); all && group) {
       lettered.append({group->title(), Described(group, group->title())});
-    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget); tabs && (all || tabs->count() > 1)) {
       for (int tab = 0; tab < tabs->count(); ++tab)
         lettered.append({tabs->tabText(tab), Described(tabs, tabs->tabText(tab))});
     } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
@@ -176,6 +176,8 @@ QStringList ControlsWithoutAccessLetter(QWidget* root) {
 QStringList CutControls(QWidget* root) {
   QStringList cut;
   for (QWidget* widget : Shown(root)) {
+    // An editable combo box gives its edit the room it has: the box is judged instead.
+    if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;
     const bool showsText = qobject_cast<QAbstractButton*>(widget) ||
                            qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                            qobject_cast<QComboBox*>(widget);

@@ -23,8 +23,8 @@ QStringList UnnamedFocusableControls(QWidget* root);
 // of its menus.
 QStringList AccessLetterClashes(QWidget* root);
 
-// The push buttons with a text, tabs, menu titles and menu items of `root` that have no access
-// letter.
+// The push buttons with a text, tabs (of a bar with more than one), menu titles and menu items
+// of `root` that have no access letter.
 QStringList ControlsWithoutAccessLetter(QWidget* root);
 
 // The controls that show a text (buttons, labels, edits, lists) and are smaller than the least

@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "desktop/dialog_parent.h"
 #include "generator/app/generator.h"
 #include "generator/ui/qt_program_starter.h"
 #include "generator/ui/qt_url_opener.h"
@@ -30,6 +33,7 @@ class TDesktopServicesTest : public QObject {
   void theUpdaterStartsFromTheProgramsFolderWithItsArgument();
   void theStarterRefusesMissingAndUnqualifiedPrograms();
   void onlyWebAndMailAddressesAreOpened();
+  void anOpenDialogFollowsItsWindowWhereverTheWindowIsPlaced();
 };
 
 namespace {
@@ -77,10 +81,10 @@ void TDesktopServicesTest::theUpdaterStartsFromTheProgramsFolderWithItsArgument(
   TFakeServices fakes;
   TQtProgramStarter programs;
   TServices services = fakes.Services();
-  TServices withStarter{services.messages, services.dialogs, services.settings, services.fileTypes,
-                        programs,          services.urls,    services.clock,    services.screen,
-                        services.random,   services.help,    services.files,    services.printer,
-                        services.clipboard, services.scheduler};
+  TServices withStarter{
+      services.messages, services.dialogs, services.settings,  services.fileTypes, programs,
+      services.urls,     services.clock,   services.screen,    services.random,    services.help,
+      services.files,    services.printer, services.clipboard, services.scheduler};
   const std::string program = (stub.folder + QStringLiteral("/ostrogar")).toStdString();
   TGenerator app(withStarter, fakes.frame, {program, ""});
   if (atClose) {
@@ -121,6 +125,29 @@ void TDesktopServicesTest::onlyWebAndMailAddressesAreOpened() {
   QCOMPARE(receiver.received,
            (QStringList{"https://ostrogar.example.org/", "http://tarvenia.example.org/",
                         "mailto:autorzy@ostrogar.example.org"}));
+}
+
+// As a window manager does at start: the window is placed after its dialog opened.
+void TDesktopServicesTest::anOpenDialogFollowsItsWindowWhereverTheWindowIsPlaced() {
+  otv::KeepDialogsCentred(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  QWidget window;
+  window.setGeometry(0, 0, 600, 400);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QDialog dialog(&window);
+  dialog.resize(200, 100);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QDialog unrelated;  // a window of its own stays where it is
+  unrelated.move(5, 5);
+  unrelated.show();
+  const QPoint unrelatedAt = unrelated.pos();
+
+  for (const QRect& placed : {QRect(300, 200, 600, 400), QRect(100, 50, 800, 500)}) {
+    window.setGeometry(placed);
+    QTRY_COMPARE(dialog.frameGeometry().center(), window.frameGeometry().center());
+  }
+  QCOMPARE(unrelated.pos(), unrelatedAt);
 }
 
 QTEST_MAIN(TDesktopServicesTest)

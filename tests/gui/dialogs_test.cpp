@@ -24,7 +24,7 @@ class TDialogsTest : public QObject {
   void theRaceDialogWritesBackWhatTheUserLeft_data();
   void theRaceDialogWritesBackWhatTheUserLeft();
   void enterAcceptsAndEscapeCancelsTheRaceDialog();
-  void enterAndEscapeDoNothingInTheSettings();
+  void enterSavesAndEscapeCancelsTheSettings();
   void theSettingsShowAndKeepTheOptions();
   void theAboutLinksOpenTheirAddresses();
   void enterClosesTheAboutBoxWithoutFollowingALink();
@@ -86,14 +86,16 @@ void TDialogsTest::enterAcceptsAndEscapeCancelsTheRaceDialog() {
   QCOMPARE(race.result(), int{QDialog::Rejected});
 }
 
-void TDialogsTest::enterAndEscapeDoNothingInTheSettings() {
-  Tustaw settings;
-  settings.show();
-  for (const char* focus : {"zap", "Button1", "Button2"}) {
-    auto* control = settings.findChild<QWidget*>(QLatin1String(focus));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      QTest::keyClick(control, key);
-      QVERIFY2(settings.isVisible(), focus);
+void TDialogsTest::enterSavesAndEscapeCancelsTheSettings() {
+  for (const char* focus : {"zap", "Button1"}) {
+    for (const auto& [key, result] :
+         {std::pair{Qt::Key_Return, QDialog::Accepted}, std::pair{Qt::Key_Enter, QDialog::Accepted},
+          std::pair{Qt::Key_Escape, QDialog::Rejected}}) {
+      Tustaw settings;
+      settings.show();
+      QTest::keyClick(settings.findChild<QWidget*>(QLatin1String(focus)), key);
+      QVERIFY2(!settings.isVisible(), focus);
+      QCOMPARE(settings.result(), int{result});
     }
   }
 }
@@ -107,6 +109,13 @@ void TDialogsTest::theSettingsShowAndKeepTheOptions() {
   QVERIFY(state.zap);
   QVERIFY(!state.pok);
   QVERIFY(!state.akt);
+
+  // Without an updater the option is off, cannot be ticked and says why.
+  settings.Load({true, true, false, false});
+  auto* update = settings.findChild<QCheckBox*>(QStringLiteral("akt"));
+  QVERIFY(!update->isEnabled());
+  QVERIFY(!update->isChecked());
+  QCOMPARE(update->toolTip(), QStringLiteral("Aktualizacje instaluje menedżer pakietów systemu"));
 }
 
 void TDialogsTest::theAboutLinksOpenTheirAddresses() {
@@ -138,9 +147,9 @@ void TDialogsTest::enterClosesTheAboutBoxWithoutFollowingALink() {
 void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
   TFakeServices fakes;
   TQtDialogs qtDialogs;
-  const TServices services{fakes.messages, qtDialogs,  fakes.settings, fakes.fileTypes,
-                           fakes.programs, fakes.urls, fakes.clock,    fakes.screen,
-                           fakes.random,   fakes.help, fakes.files,    fakes.printer,
+  const TServices services{fakes.messages,  qtDialogs,      fakes.settings, fakes.fileTypes,
+                           fakes.programs,  fakes.urls,     fakes.clock,    fakes.screen,
+                           fakes.random,    fakes.help,     fakes.files,    fakes.printer,
                            fakes.clipboard, fakes.scheduler};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();

@@ -320,7 +320,7 @@ void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
   auto* picker = fixture.Find<QComboBox>("LCzary");
   auto* spells = fixture.Find<QListWidget>("Mczary");
   picker->setCurrentIndex(picker->findText(QStringLiteral("Knebel [30/5/0]")));
-  QTest::mouseClick(fixture.Find<QPushButton>("GczarD"), Qt::LeftButton);
+  QTest::mouseClick(fixture.Find<QAbstractButton>("GczarD"), Qt::LeftButton);
   picker->lineEdit()->selectAll();
   Type(picker->lineEdit(), QStringLiteral("Własny czar"));
   QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
@@ -335,7 +335,7 @@ void TMainWindowTest::powersAreAddedAndRemovedThroughTheCore() {
   QTest::keyClick(spells, Qt::Key_Delete);
   QCOMPARE(fixture.Sheet().Lines(TLinesField::Mczary), (otv::TPackedLines{"Własny czar"}));
   spells->clearSelection();
-  QTest::mouseClick(fixture.Find<QPushButton>("GczarU"), Qt::LeftButton);
+  QTest::mouseClick(fixture.Find<QAbstractButton>("GczarU"), Qt::LeftButton);
   QCOMPARE(spells->count(), 1);  // nothing selected, nothing removed
 
   QTest::mouseClick(fixture.Find<QCheckBox>("ZC"), Qt::LeftButton);

@@ -41,6 +41,7 @@ QStringList Missing(const QObject& parent, const QStringList& names) {
   return missing;
 }
 
+// The caption without its access letter, which the keyboard tests check on their own.
 QString Caption(const QString& text) {
   return QString(text).remove(QLatin1Char('&'));
 }
@@ -155,7 +156,7 @@ void TObjectNamesTest::theMenuHasItsItemsCaptionsAndShortcuts() {
   for (const TItem& item : items) {
     const QAction* action = fixture.Find<QAction>(item.name);
     QVERIFY2(action, item.name);
-    QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+    QCOMPARE(Caption(action->text()), Caption(QString::fromUtf8(item.caption)));
     QCOMPARE(action->shortcut().toString(), QString::fromUtf8(item.shortcut));
     if (!*item.caption) QVERIFY(action->isSeparator());
   }
@@ -172,13 +173,13 @@ void TObjectNamesTest::thePagesAreInOrderWithTheirCaptions() {
   QCOMPARE(left->count(), 6);
   for (int i = 0; i < left->count(); ++i) {
     QCOMPARE(left->widget(i)->objectName(), QString::fromLatin1(pages[i].first));
-    QCOMPARE(left->tabText(i), QString::fromUtf8(pages[i].second));
+    QCOMPARE(Caption(left->tabText(i)), QString::fromUtf8(pages[i].second));
   }
   QCOMPARE(left->currentIndex(), 0);
   auto* right = fixture.Find<QTabWidget>("PageControl2");
   QCOMPARE(right->count(), 1);
   QCOMPARE(right->widget(0)->objectName(), QStringLiteral("TabSheet4"));
-  QCOMPARE(right->tabText(0), QStringLiteral("Główne"));
+  QCOMPARE(Caption(right->tabText(0)), QStringLiteral("Główne"));
 }
 
 void TObjectNamesTest::theDialogsHaveTheirControls() {

@@ -48,6 +48,7 @@ class TPrintPageTest : public QObject {
   void sizeAndBoldToolsActOnTheBox();
   void copyAllPutsThreeFormsOnTheClipboard();
   void printingToPdfKeepsTheTextSearchable();
+  void theDesignedSheetTurnsTheTextToolsOffAndSaysWhy();
 };
 
 void TPrintPageTest::showingThePageRendersTheSheetAndTheLayoutButtonsSwitchIt() {
@@ -63,14 +64,14 @@ void TPrintPageTest::showingThePageRendersTheSheetAndTheLayoutButtonsSwitchIt() 
   QVERIFY(box->toPlainText().contains(QStringLiteral("\nŻegota \n")));
   QCOMPARE(FormatOfLine(box, 1).fontPointSize(), 12.0);
   QCOMPARE(FormatOfLine(box, 1).fontWeight(), int(QFont::Bold));
-  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Porusznie: 1")));
+  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Poruszanie: 1")));
 
   fixture.Find<QRadioButton>("RBKar")->click();
   QVERIFY(fixture.Sheet().IsChecked(TCheckField::RBKar));
-  QVERIFY(box->toPlainText().contains(QStringLiteral("\n Porusznie: 1\n")));
+  QVERIFY(box->toPlainText().contains(QStringLiteral("\n Poruszanie: 1\n")));
   fixture.Find<QRadioButton>("RBPod")->click();
   QVERIFY(!fixture.Sheet().IsChecked(TCheckField::RBKar));
-  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Porusznie: 1")));
+  QVERIFY(!box->toPlainText().contains(QStringLiteral(" Poruszanie: 1")));
 }
 
 void TPrintPageTest::sizeAndBoldToolsActOnTheBox() {
@@ -159,6 +160,30 @@ void TPrintPageTest::printingToPdfKeepsTheTextSearchable() {
     const QString line = QStringLiteral("Zażółć gęślą jaźń, wiersz %1").arg(i);
     QVERIFY2(extracted.contains(line + QLatin1Char('\n')), qPrintable(line));
   }
+}
+
+// The designed sheet is a picture of the page: the tools that copy, size or embolden the text
+// of the box are off, each saying why, and come back with a text layout.
+void TPrintPageTest::theDesignedSheetTurnsTheTextToolsOffAndSaysWhy() {
+  TWindowFixture fixture;
+  ShowPrintPage(fixture);
+  const char* const tools[] = {"GKopiujAll",      "GKopiuj",   "GPOwieksz",
+                               "GCzcionkaNormal", "GZmniejsz", "GBold"};
+  const char* const others[] = {"GDrukuj", "GPodglad", "GEksportPdf", "Gzapszrtf", "Gzapisz"};
+  const QString hint = fixture.Find<QWidget>("GKopiuj")->toolTip();
+  Click(fixture, "RBGraf");
+  for (const char* tool : tools) {
+    QVERIFY2(!fixture.Find<QWidget>(tool)->isEnabled(), tool);
+    QCOMPARE(fixture.Find<QWidget>(tool)->toolTip(),
+             QStringLiteral("Dostępne tylko przy tekstowym stylu wydruku"));
+  }
+  for (const char* other : others)
+    QVERIFY2(fixture.Find<QWidget>(other)->isEnabled(), other);
+
+  Click(fixture, "RBKar");
+  for (const char* tool : tools)
+    QVERIFY2(fixture.Find<QWidget>(tool)->isEnabled(), tool);
+  QCOMPARE(fixture.Find<QWidget>("GKopiuj")->toolTip(), hint);
 }
 
 QTEST_MAIN(TPrintPageTest)

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSheetCase{"NoSkillEntriesOnAFreshSheet", NoChange, {kDescription},
                    {"Umiejętności", " * Umiejętności otrzymane dzięki rasie"}},
         TSheetCase{"NineAttributeLinesOnAFreshCard", NoChange, {kCard},
-                   {" Kondycja: 1", " Porusznie: 1", " Siła: 1", " Zmysły: 1", " Zręczność: 1",
+                   {" Kondycja: 1", " Poruszanie: 1", " Siła: 1", " Zmysły: 1", " Zręczność: 1",
                     " Zwinność: 1", "", " Cechy Ducha", "",
                     " Intelekt: 1", " Ogłada: 1", " Wola: 1", "", "", "", "", "",
                     " * Umiejętności otrzymane dzięki rasie"}},

@@ -91,7 +91,9 @@ class TFakePrograms : public IProgramStarter {
   explicit TFakePrograms(TCallLog& log) : log_(log) {}
   bool Start(const std::string& programPath, const std::vector<std::string>& arguments,
              const std::string& workingFolder) override;
+  bool Exists(const std::string&) const override { return present; }
   std::vector<std::string> started;  // the programs, in the order they were started
+  bool present = true;               // false: no program lies where the generator looks for one
   bool startSucceeds = true;
 
  private:

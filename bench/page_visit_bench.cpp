@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/offscreen_bench_main.h"
 #include "tests/gui/window_fixture.h"
 
 namespace ostrogar {
@@ -98,10 +99,5 @@ BENCHMARK(BM_FirstPageVisit_MainWindow)
 }  // namespace ostrogar
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOffscreenBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/offscreen_bench_main.h"
 #include "bench/plain_window.h"
 #include "bench/realistic_catalogue.h"
 #include "generator/ui/spin_button.h"
@@ -105,10 +106,5 @@ BENCHMARK(BM_ShowManyNoteLines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }  // namespace ostrogar
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOffscreenBenchmarks(argc, argv);
 }

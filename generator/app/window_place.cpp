@@ -17,19 +17,28 @@ bool ShowsTop(const TArea& place, const TArea& screen) {
   return right - left >= std::min(kGripWidth, place.width) && bottom - top >= kGripHeight;
 }
 
-}  // namespace
-
-TArea OntoScreen(TArea place, const std::vector<TArea>& screens) {
-  if (screens.empty()) return place;
-  for (const TArea& screen : screens) {
-    if (ShowsTop(place, screen)) return place;
-  }
-  const TArea& screen = screens.front();
+// The place moved, and made smaller where it must, to lie wholly on the screen.
+TArea Within(TArea place, const TArea& screen) {
   place.width = std::min(place.width, screen.width);
   place.height = std::min(place.height, screen.height);
   place.x = std::clamp(place.x, screen.x, screen.x + screen.width - place.width);
   place.y = std::clamp(place.y, screen.y, screen.y + screen.height - place.height);
   return place;
+}
+
+}  // namespace
+
+// A place whose title bar a screen shows stays as the player left it, unless it is larger than
+// that screen (a place kept from a larger screen): its bottom, with the buttons, would be out of
+// reach.
+TArea OntoScreen(TArea place, const std::vector<TArea>& screens) {
+  if (screens.empty()) return place;
+  for (const TArea& screen : screens) {
+    if (!ShowsTop(place, screen)) continue;
+    if (place.width <= screen.width && place.height <= screen.height) return place;
+    return Within(place, screen);
+  }
+  return Within(place, screens.front());
 }
 
 }  // namespace ostrogar

@@ -1,6 +1,7 @@
 #include "generator/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <variant>
@@ -223,13 +225,23 @@ void Tostrog1::ShowNormal() {
   showNormal();
   QSize size = kDesignSize.expandedTo(sizeHint());
   if (const QScreen* display = screen()) {
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room =
-        display->availableGeometry().size() - frame.expandedTo(QSize(2 * 4, titleBar + 2 * 4));
+    const QSize room = display->availableGeometry().marginsRemoved(FrameMargins()).size();
     size = size.boundedTo(room.expandedTo(minimumSizeHint()));
   }
   resize(size);
+}
+
+// The frame the window manager puts around the window; before it has, a likely one.
+QMargins Tostrog1::FrameMargins() const {
+  const QRect inner = geometry();
+  const QRect outer = frameGeometry();
+  if (outer != inner) {
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+  }
+  constexpr int kBorder = 4;
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return {kBorder, titleBar + kBorder, kBorder, kBorder};
 }
 
 void Tostrog1::SetPanelVisible(bool visible) {
@@ -244,8 +256,23 @@ TArea Tostrog1::Place() const {
   return {area.x(), area.y(), area.width(), area.height()};
 }
 
+// A place that fills the whole screen keeps room for the frame, so that its title bar can be
+// taken.
 void Tostrog1::SetPlace(const TArea& place) {
-  setGeometry(place.x, place.y, place.width, place.height);
+  QRect inner(place.x, place.y, place.width, place.height);
+  const QScreen* display = QGuiApplication::screenAt(inner.topLeft());
+  if (!display) display = screen();
+  if (display) {
+    const QRect room = display->availableGeometry().marginsRemoved(FrameMargins());
+    if (inner.width() > room.width() || inner.height() > room.height()) {
+      inner.setSize(inner.size().boundedTo(room.size()).expandedTo(minimumSizeHint()));
+      inner.moveTo(std::clamp(inner.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - inner.width())),
+                   std::clamp(inner.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - inner.height())));
+    }
+  }
+  setGeometry(inner);
 }
 
 void Tostrog1::SetTitle(const std::string& title) {

@@ -48,6 +48,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   void PolishHiddenPages(int index);
   void FinishStart();
   void FitMaximizedToScreen();
+  QMargins FrameMargins() const;
 
   TGenerator generator_;
   TSheetView view_;

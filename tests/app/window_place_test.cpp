@@ -18,6 +18,8 @@ TEST(WindowPlace, AWindowWhoseTopNoScreenShowsComesBackOntoTheFirstScreen) {
       {"on a screen that is gone", {2600, 100, 831, 603}, {449, 100, 831, 603}},
       {"above the top", {100, -500, 831, 603}, {100, 0, 831, 603}},
       {"larger than any screen", {5000, 5000, 2000, 1500}, {0, 0, 1280, 1000}},
+      {"kept from a taller screen", {100, 80, 900, 1100}, {100, 0, 900, 1000}},
+      {"kept from a larger screen, on the second", {1300, 80, 1100, 800}, {1280, 0, 1024, 768}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,8 +16,25 @@ constexpr char kAppended[] = "Zapis został dodany do pliku.";
 constexpr int kSmallestPointSize = 1;
 constexpr int kLargestPointSize = 144;
 
+// The box shows at most this many lines of a sheet: a text box of millions of lines (a memo a
+// file brought in) takes gigabytes and minutes to fill. Printing and the exports take the
+// whole sheet.
+constexpr std::size_t kMostShownSheetLines = 50'000;
+constexpr char kSheetCut[] =
+    "\u2026 (Dalsze wiersze karty nie są tu pokazane; wydruk i eksport zawierają całą kartę.)";
+
 TClipboardContent ClipboardContent(const TStyledText& text) {
   return {PlainText(text), HtmlDocument(text), RtfDocument(text)};
+}
+
+TStyledText ShownStart(const TSheetLines& lines) {
+  TSheetLines start;
+  for (const TSheetLine& line : lines) {
+    if (start.size() == kMostShownSheetLines) break;
+    start.push_back(line);
+  }
+  start.push_back({kSheetCut, TLineStyle::Plain});
+  return StyledSheet(start);
 }
 
 }  // namespace
@@ -55,21 +72,32 @@ void TPrintCommands::TabDrukowanieShow() {
 void TPrintCommands::Render() {
   if (!box_) return;
   if (!ShowsText()) {
+    boxCut_ = false;
     box_->ShowPages(Document());
     return;
   }
+  const TSheetLines lines = RenderSheet(app_.sheet, TextLayout(), Stamp());
+  boxCut_ = lines.size() > kMostShownSheetLines;
+  box_->Show(boxCut_ ? ShownStart(lines) : StyledSheet(lines));
+}
+
+TSheetLayout TPrintCommands::TextLayout() const {
+  return Layout() == TPrintLayout::Card ? TSheetLayout::Card : TSheetLayout::Description;
+}
+
+TSheetStamp TPrintCommands::Stamp() const {
   const IClock& clock = app_.services.clock;
-  const TSheetStamp stamp{clock.SheetDate(), clock.SheetTime()};
-  const TSheetLayout text =
-      Layout() == TPrintLayout::Card ? TSheetLayout::Card : TSheetLayout::Description;
-  box_->Show(StyledSheet(RenderSheet(app_.sheet, text, stamp)));
+  return {clock.SheetDate(), clock.SheetTime()};
+}
+
+TStyledText TPrintCommands::BoxText() const {
+  if (!boxCut_) return box_->Content();
+  return StyledSheet(RenderSheet(app_.sheet, TextLayout(), Stamp()));
 }
 
 TStyledText TPrintCommands::SheetText() const {
-  if (ShowsText()) return box_->Content();
-  const IClock& clock = app_.services.clock;
-  return StyledSheet(
-      RenderSheet(app_.sheet, TSheetLayout::Card, {clock.SheetDate(), clock.SheetTime()}));
+  if (ShowsText()) return BoxText();
+  return StyledSheet(RenderSheet(app_.sheet, TSheetLayout::Card, Stamp()));
 }
 
 // Printed to a file, the sheet goes by the character's name and race, beside the last export.
@@ -80,7 +108,7 @@ TPrintDocument TPrintCommands::Document() const {
       exports_.LastFolder() /
       ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
   if (ShowsText()) {
-    document.content = box_->Content();
+    document.content = BoxText();
   } else {
     document.content = DescribeSheet(app_.sheet);
   }
@@ -111,7 +139,7 @@ void TPrintCommands::GzapiszClick() {
 void TPrintCommands::GKopiujAllClick() {
   if (!box_ || !ShowsText()) return;
   box_->SelectAll();
-  app_.services.clipboard.Put(ClipboardContent(box_->Content()));
+  app_.services.clipboard.Put(ClipboardContent(BoxText()));
 }
 
 void TPrintCommands::GKopiujClick() {

@@ -55,12 +55,18 @@ class TPrintCommands {
   void ResizeAll(int delta);
   // The sheet as text: the box's formatting for a text layout, else the card layout.
   TStyledText SheetText() const;
+  // The text layout's sheet with the box's formatting; a sheet too long for the box, rendered
+  // afresh and whole.
+  TStyledText BoxText() const;
+  TSheetLayout TextLayout() const;
+  TSheetStamp Stamp() const;
   // What goes on paper in the chosen layout.
   TPrintDocument Document() const;
 
   TAppContext& app_;
   TExports& exports_;
   ISheetBox* box_ = nullptr;
+  bool boxCut_ = false;  // the box shows the start of a sheet too long for it
 };
 
 }  // namespace ostrogar

@@ -76,10 +76,38 @@ void ShowNames(QListWidget* list, const TLinesState& state) {
 }
 
 // The whole text in one operation of the box, however many lines it has.
+// A box holds at most this much of a memo: a text box of millions of lines takes gigabytes and
+// minutes to fill. A longer memo is shown cut and read-only; the character keeps every line.
+constexpr std::size_t kMostShownMemoBytes = 1 << 20;
+constexpr std::size_t kMostShownMemoLines = 20'000;
+
+// The length of the memo's start that the box shows: whole lines, never a character cut.
+std::size_t ShownLength(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t line = 0; line < kMostShownMemoLines && end < text.size(); ++line) {
+    const std::size_t next = text.find('\n', end);
+    if (next == std::string_view::npos)
+      return text.size() <= kMostShownMemoBytes ? text.size() : end;
+    if (next >= kMostShownMemoBytes) break;
+    end = next + 1;
+  }
+  return end;
+}
+
 void ShowMemo(TMemoEdit* memo, const TLinesState& state) {
   if (memo->Lines() == state.lines) return;
   const QSignalBlocker blocker(memo);
-  memo->setPlainText(FromUtf8(state.lines.Text()));
+  const std::string_view text = state.lines.Text();
+  const std::size_t shown = ShownLength(text);
+  const bool cut = shown < text.size();
+  QString content = FromUtf8(text.substr(0, shown));
+  if (cut) {
+    content += QStringLiteral(
+        "\u2026\n(Dalsze wiersze nie są tu pokazane: tekst jest zbyt długi, by go tu poprawiać. "
+        "Postać zachowuje go w całości.)");
+  }
+  memo->setReadOnly(cut);
+  memo->setPlainText(content);
   memo->SetLines(state.lines);
 }
 

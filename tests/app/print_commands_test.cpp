@@ -19,6 +19,7 @@ namespace ostrogar {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 using testing::TFullDisk;
@@ -107,6 +108,26 @@ TEST_F(PrintCommandsTest, AppendKeepsWhatTheFileHeld) {
   fakes.files.answers = {file};
   app.Run(TCommand::GzapiszClick);
   EXPECT_EQ(ReadBytes(file), "Stara posta\xE6\r\n" + SheetBytes());
+}
+
+// A text box of millions of lines would take gigabytes; the file and the clipboard still get
+// every line.
+TEST_F(PrintCommandsTest, ASheetTooLongForTheBoxIsShownCutAndExportedWhole) {
+  app.Sheet().SetChecked(TCheckField::CDolacz, true);
+  otv::TPackedLines notes;
+  for (int i = 0; i < 60'000; ++i)
+    notes.push_back("wiersz " + std::to_string(i));
+  app.Sheet().SetLines(TLinesField::MInfo, notes);
+  app.Run(TShowPage{TPage::TabDrukowanie});
+  ASSERT_LE(box.content.size(), 50'001U);
+  EXPECT_THAT(box.content.back().front().text, HasSubstr("nie są tu pokazane"));
+
+  const fs::path file = folder / "postacie.txt";
+  fakes.files.answers = {file};
+  app.Run(TCommand::GzapiszClick);
+  EXPECT_NE(ReadBytes(file).find("wiersz 59999\r\n"), std::string::npos);
+  app.Run(TCommand::GKopiujAllClick);
+  EXPECT_NE(fakes.clipboard.content.plainText.find("wiersz 59999\n"), std::string::npos);
 }
 
 TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -80,6 +81,7 @@ class TMainWindowTest : public QObject {
   void aRefusedManeuverCheckSnapsBack();
   void aPageAskedForByTheCoreBecomesCurrent();
   void aCharacterFileDroppedOnAnEditLoadsIt();
+  void aMemoOfManyLinesIsShownCutAndKeptWhole();
 };
 
 void TMainWindowTest::comesUpWithItsCaptionAndOffersTheRaceAfterTheFirstShow() {
@@ -405,4 +407,22 @@ void TMainWindowTest::aCharacterFileDroppedOnAnEditLoadsIt() {
 }
 
 QTEST_MAIN(TMainWindowTest)
+// A text box of millions of lines would take gigabytes and minutes to fill.
+void TMainWindowTest::aMemoOfManyLinesIsShownCutAndKeptWhole() {
+  TWindowFixture fixture;
+  auto* memo = fixture.Find<QPlainTextEdit>("MInfo");
+  otv::TPackedLines notes;
+  for (int i = 0; i < 50'000; ++i)
+    notes.push_back("Zażółć gęślą jaźń, wiersz " + std::to_string(i));
+  fixture.Sheet().SetLines(TLinesField::MInfo, notes);
+  QVERIFY(memo->isReadOnly());
+  QVERIFY(memo->blockCount() < 25'000);
+  QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Zażółć gęślą jaźń, wiersz 0\n")));
+  QCOMPARE(fixture.Sheet().Lines(TLinesField::MInfo), notes);
+
+  fixture.Sheet().SetLines(TLinesField::MInfo, otv::TPackedLines::FromText("krótko"));
+  QVERIFY(!memo->isReadOnly());
+  QCOMPARE(memo->toPlainText(), QStringLiteral("krótko"));
+}
+
 #include "main_window_test.moc"

@@ -12,6 +12,15 @@
 // read too.
 namespace otv {
 
+// The start of a UTF-8 text of at most `bytes` bytes, never cut inside a character: what a box
+// that holds only so much shows of a long text.
+constexpr std::string_view Utf8Start(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+    --bytes;
+  return text.substr(0, bytes);
+}
+
 enum class TLineEnd {
   // Every CR in front of the LF belongs to the line end ("a\r\r\n" reads as "a").
   StripCarriageReturns,

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/text_lines.h"
 #include "desktop/cp1250_validator.h"
 #include "desktop/qt_text.h"
 #include "editor/model/visible_text.h"
@@ -29,14 +30,6 @@ namespace {
 // A line longer than this is shown cut and cannot be edited in the box: laying out millions of
 // characters would take gigabytes. The line itself stays in the file as it is.
 constexpr std::size_t kLongestEditableLine = 100'000;
-
-// The start of a text, never cut inside a character.
-std::string_view StartOf(std::string_view text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-    --bytes;
-  return text.substr(0, bytes);
-}
 
 QString LineHint() {
   return QStringLiteral(
@@ -187,7 +180,7 @@ void TFEdytor::Refresh() {
   lRzeczy_->setEnabled(model.EntriesEnabled());
   eDane_->setEnabled(model.EntriesEnabled());
   const bool tooLong = model.EDane().size() > kLongestEditableLine;
-  QString shown = otv::FromUtf8(StartOf(model.EDane(), kLongestEditableLine));
+  QString shown = otv::FromUtf8(otv::Utf8Start(model.EDane(), kLongestEditableLine));
   if (tooLong) shown += QChar(0x2026);
   eDane_->setReadOnly(tooLong);
   eDane_->setToolTip(tooLong ? TooLongLineHint() : LineHint());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/text_lines.h"
 #include "generator/app/proposed_file_name.h"
 #include "generator/sheet/html_writer.h"
 #include "generator/sheet/rtf_writer.h"
@@ -20,6 +21,7 @@ constexpr int kLargestPointSize = 144;
 // file brought in) takes gigabytes and minutes to fill. Printing and the exports take the
 // whole sheet.
 constexpr std::size_t kMostShownSheetLines = 50'000;
+constexpr std::size_t kLongestShownSheetLine = 10'000;  // bytes
 constexpr char kSheetCut[] =
     "\u2026 (Dalsze wiersze karty nie są tu pokazane; wydruk i eksport zawierają całą kartę.)";
 
@@ -27,11 +29,24 @@ TClipboardContent ClipboardContent(const TStyledText& text) {
   return {PlainText(text), HtmlDocument(text), RtfDocument(text)};
 }
 
+bool TooLongForTheBox(const TSheetLines& lines) {
+  if (lines.size() > kMostShownSheetLines) return true;
+  for (const TSheetLine& line : lines) {
+    if (line.text.size() > kLongestShownSheetLine) return true;
+  }
+  return false;
+}
+
 TStyledText ShownStart(const TSheetLines& lines) {
   TSheetLines start;
   for (const TSheetLine& line : lines) {
     if (start.size() == kMostShownSheetLines) break;
-    start.push_back(line);
+    if (line.text.size() <= kLongestShownSheetLine) {
+      start.push_back(line);
+    } else {
+      start.push_back(
+          {std::string(otv::Utf8Start(line.text, kLongestShownSheetLine)) + "\u2026", line.style});
+    }
   }
   start.push_back({kSheetCut, TLineStyle::Plain});
   return StyledSheet(start);
@@ -77,7 +92,7 @@ void TPrintCommands::Render() {
     return;
   }
   const TSheetLines lines = RenderSheet(app_.sheet, TextLayout(), Stamp());
-  boxCut_ = lines.size() > kMostShownSheetLines;
+  boxCut_ = TooLongForTheBox(lines);
   box_->Show(boxCut_ ? ShownStart(lines) : StyledSheet(lines));
 }
 

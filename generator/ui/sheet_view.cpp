@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "common/text_lines.h"
+#include "desktop/qt_text.h"
 #include "generator/ui/maneuver_check_list.h"
 #include "generator/ui/memo_edit.h"
 #include "generator/ui/trait_row.h"
@@ -31,9 +33,12 @@ QStringList ToStringList(const otv::TPackedLines& lines) {
   return list;
 }
 
-// Setting the text only when it differs keeps the cursor where the user is typing.
+// Setting the text only when it differs keeps the cursor where the user is typing. A box holds
+// at most its longest text; a longer one (a name a file brought in) is converted only as far as
+// the box can show it: three bytes of UTF-8 make at least one unit of the box's text.
 void ShowLineEdit(QLineEdit* edit, const TTextState& state) {
-  const QString text = FromUtf8(state.text);
+  const std::size_t most = static_cast<std::size_t>(edit->maxLength()) * 3;
+  const QString text = FromUtf8(otv::Utf8Start(state.text, most));
   if (edit->text() != text) {
     const QSignalBlocker blocker(edit);
     edit->setText(text);

@@ -128,6 +128,20 @@ TEST_F(PrintCommandsTest, ASheetTooLongForTheBoxIsShownCutAndExportedWhole) {
   EXPECT_NE(ReadBytes(file).find("wiersz 59999\r\n"), std::string::npos);
   app.Run(TCommand::GKopiujAllClick);
   EXPECT_NE(fakes.clipboard.content.plainText.find("wiersz 59999\n"), std::string::npos);
+
+  // So is a line too long for the box to lay out.
+  app.Sheet().SetLines(TLinesField::MInfo, {});
+  std::string name;
+  for (int i = 0; i < 20'000; ++i)
+    name += "Ż";
+  app.Sheet().SetText(TTextField::Eimie, name);
+  app.Run(TChoosePrintLayout{TPrintLayout::Description});
+  for (const TStyledLine& line : box.content)
+    for (const TStyledRun& run : line)
+      ASSERT_LE(run.text.size(), 10'003U);
+  fakes.files.answers = {file};
+  app.Run(TCommand::GzapiszClick);
+  EXPECT_NE(ReadBytes(file).find(std::string(20'000, '\xAF')), std::string::npos);
 }
 
 TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/outside_file.h"
 #include "common/user_error.h"
 #include "fuzz/fresh_sheet.h"
 #include "fuzz/fuzz_check.h"
@@ -103,7 +104,7 @@ void KeepAndFindAgain(FuzzedDataProvider& input) {
   FUZZ_CHECK(copies.size() == 1);
   FUZZ_CHECK(copies[0].writtenAt == writtenAt);
   FUZZ_CHECK(copies[0].originalFile == originalFile);
-  FUZZ_CHECK(otv::ReadWholeFile(copies[0].characterFile) == copyBytes);
+  FUZZ_CHECK(otv::ReadWholeFile(copies[0].characterFile, otv::kDocumentFileLimit) == copyBytes);
   OfferAndDiscard(copies[0]);
 }
 

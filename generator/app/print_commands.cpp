@@ -29,28 +29,41 @@ TClipboardContent ClipboardContent(const TStyledText& text) {
   return {PlainText(text), HtmlDocument(text), RtfDocument(text)};
 }
 
-bool TooLongForTheBox(const TSheetLines& lines) {
-  if (lines.size() > kMostShownSheetLines) return true;
-  for (const TSheetLine& line : lines) {
-    if (line.text.size() > kLongestShownSheetLine) return true;
+// What the box shows of a sheet, made as the sheet is rendered: a sheet too long for the box
+// (a name of millions of characters) is never held whole beside the character.
+class TBoxStart {
+ public:
+  void Take(const TSheetLine& line) {
+    std::string_view rest = line.text;
+    for (;;) {
+      const std::size_t end = rest.find('\n');
+      TakeOne({rest.substr(0, end), line.style});
+      if (end == std::string_view::npos) return;
+      rest.remove_prefix(end + 1);
+    }
   }
-  return false;
-}
+  bool Cut() const { return cut_; }
+  TStyledText Text() {
+    if (cut_) lines_.push_back({kSheetCut, TLineStyle::Plain});
+    return StyledSheet(lines_);
+  }
 
-TStyledText ShownStart(const TSheetLines& lines) {
-  TSheetLines start;
-  for (const TSheetLine& line : lines) {
-    if (start.size() == kMostShownSheetLines) break;
-    if (line.text.size() <= kLongestShownSheetLine) {
-      start.push_back(line);
+ private:
+  void TakeOne(const TSheetLine& line) {
+    if (lines_.size() == kMostShownSheetLines) {
+      cut_ = true;
+    } else if (line.text.size() <= kLongestShownSheetLine) {
+      lines_.push_back(line);
     } else {
-      start.push_back(
+      cut_ = true;
+      lines_.push_back(
           {std::string(otv::Utf8Start(line.text, kLongestShownSheetLine)) + "\u2026", line.style});
     }
   }
-  start.push_back({kSheetCut, TLineStyle::Plain});
-  return StyledSheet(start);
-}
+
+  TSheetLines lines_;
+  bool cut_ = false;
+};
 
 }  // namespace
 
@@ -91,9 +104,11 @@ void TPrintCommands::Render() {
     box_->ShowPages(Document());
     return;
   }
-  const TSheetLines lines = RenderSheet(app_.sheet, TextLayout(), Stamp());
-  boxCut_ = TooLongForTheBox(lines);
-  box_->Show(boxCut_ ? ShownStart(lines) : StyledSheet(lines));
+  TBoxStart start;
+  RenderSheet(app_.sheet, TextLayout(), Stamp(),
+              [&start](const TSheetLine& line) { start.Take(line); });
+  boxCut_ = start.Cut();
+  box_->Show(start.Text());
 }
 
 TSheetLayout TPrintCommands::TextLayout() const {

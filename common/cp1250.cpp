@@ -1,7 +1,9 @@
 #include "common/cp1250.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace otv {
 namespace {
@@ -133,7 +135,28 @@ const TUtf8Forms& Cp1250Forms() {
   return kUtf8FormOfByte;
 }
 
-void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
+namespace {
+
+// A form is stored as its three bytes and its length, four bytes in all: a short text is written
+// in one pass, each form stored whole into room for the longest forms (its length byte is
+// overwritten by the next form), and the room left over is then given back.
+static_assert(sizeof(TUtf8Form) == 4 && offsetof(TUtf8Form, length) == 3);
+constexpr std::size_t kLongestForm = 3;
+constexpr std::size_t kShortText = 4096;  // bytes: a long text takes no more than its own length
+
+void AppendShortForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
+  const std::size_t start = out.size();
+  out.resize(start + kLongestForm * bytes.size() + 1);
+  char* next = out.data() + start;
+  for (const char c : bytes) {
+    const TUtf8Form& form = forms[static_cast<unsigned char>(c)];
+    std::memcpy(next, &form, sizeof form);
+    next += form.length;
+  }
+  out.resize(static_cast<std::size_t>(next - out.data()));
+}
+
+void AppendLongForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
   std::size_t length = 0;
   for (const char c : bytes)
     length += forms[static_cast<unsigned char>(c)].length;
@@ -149,6 +172,15 @@ void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& for
     }
     next += form.length;
   }
+}
+
+}  // namespace
+
+void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& forms) {
+  if (bytes.size() <= kShortText)
+    AppendShortForms(out, bytes, forms);
+  else
+    AppendLongForms(out, bytes, forms);
 }
 
 void AppendAsUtf8(std::string& out, std::string_view bytes) {

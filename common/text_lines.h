@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -62,6 +63,30 @@ class TLineSplitter {
       return {};
     }
     return *Next();
+  }
+  // The value of the next line when it is 1 to `mostDigits` (at most 9) plain digits and its end,
+  // read in one pass: a catalogue holds millions of such lines. Any other line, and the end of
+  // the text, is left for Next and gives nothing.
+  std::optional<std::uint32_t> NextDigits(std::size_t mostDigits) {
+    std::uint32_t value = 0;
+    std::size_t length = 0;
+    for (; length < rest_.size() && length <= mostDigits; ++length) {
+      const auto digit = static_cast<unsigned char>(rest_[length] - '0');
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (length == 0 || length > mostDigits) return std::nullopt;
+    std::size_t end = length;
+    if (end < rest_.size() && rest_[end] == '\r') ++end;
+    if (end < rest_.size()) {
+      if (rest_[end] != '\n') return std::nullopt;
+      ++end;
+    } else if (end != length) {
+      return std::nullopt;  // a last line "1\r" is read by Next
+    }
+    rest_.remove_prefix(end);
+    ++taken_;
+    return value;
   }
   // How many lines were taken, the missing ones NextOrEmpty gave as empty included: a fault
   // found in the line taken last is on line LinesTaken(), counted from 1.

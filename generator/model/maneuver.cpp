@@ -22,13 +22,16 @@ TManeuverRecords::TData& TManeuverRecords::Mutable() {
   return *data_;
 }
 
-void TManeuverRecords::Reserve(std::size_t count) {
-  Mutable().entries.reserve(count);
+void TManeuverRecords::Reserve(std::size_t count, std::size_t nameBytes) {
+  TData& data = Mutable();
+  data.entries.reserve(count);
+  data.names.reserve(nameBytes);
 }
 
 template <typename TAddName>
 void TManeuverRecords::AddWith(TAddName&& addName, std::int32_t cost, std::int32_t minLevel) {
-  TData& data = Mutable();
+  // A list being read holds its data alone: only a shared one is copied first.
+  TData& data = data_ && data_.use_count() == 1 ? *data_ : Mutable();
   const std::size_t start = data.names.size();
   addName(data.names);
   if (data.names.size() > std::numeric_limits<std::uint32_t>::max()) {

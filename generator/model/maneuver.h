@@ -59,7 +59,9 @@ class TManeuverRecords {
   // Copies the names.
   TManeuverRecords(std::initializer_list<TManeuver> maneuvers);
 
-  void Reserve(std::size_t count);
+  // Room for `count` maneuvers whose names take about `nameBytes` in all: a list read from a large
+  // catalogue is then not moved again and again as it grows.
+  void Reserve(std::size_t count, std::size_t nameBytes = 0);
   // Copies the name, UTF-8 text.
   void Add(std::string_view name, std::int32_t cost, std::int32_t minLevel);
   // The same with a name of code page 1250 bytes.

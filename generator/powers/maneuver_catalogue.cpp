@@ -19,24 +19,12 @@ constexpr const char* kCatalogueName = "manewry.dat";
 // as every number the program reads, which also says what is wrong with it.
 constexpr std::size_t kMostPlainDigits = 9;
 
-bool IsFewDigits(std::string_view line) {
-  return !line.empty() && line.size() <= kMostPlainDigits &&
-         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::int32_t DigitsValue(std::string_view digits) {
-  std::int32_t value = 0;
-  for (char digit : digits)
-    value = value * 10 + (digit - '0');
-  return value;
-}
-
 // An empty number line is no number.
 std::int32_t NextNumber(otv::TLineSplitter& lines) {
-  const std::string_view line = lines.NextOrEmpty();
-  if (IsFewDigits(line)) return DigitsValue(line);
+  if (const auto value = lines.NextDigits(kMostPlainDigits))
+    return static_cast<std::int32_t>(*value);
   return static_cast<std::int32_t>(
-      otv::IntegerOf(line, otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
+      otv::IntegerOf(lines.NextOrEmpty(), otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
 }
 
 // Every name goes into the one text of its list's names.
@@ -49,13 +37,17 @@ void ReadManeuver(otv::TLineSplitter& lines, TManeuverRecords& section) {
 
 // Three lines of at least "\n", "0\n" and "0\n" per maneuver bound what a count can reserve.
 constexpr std::size_t kLeastBytesPerManeuver = 5;
+// Room taken at once for the names of a list, in UTF-8: most names are shorter. Room never
+// written to costs no memory.
+constexpr std::size_t kTypicalNameBytes = 32;
 
 void ReadSection(otv::TLineSplitter& lines, TManeuverRecords& section) {
   lines.NextOrEmpty();  // the title is not read
   const std::int32_t count = NextNumber(lines);
   if (count <= 0) return;
-  section.Reserve(
-      std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1));
+  const std::size_t room =
+      std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1);
+  section.Reserve(room, std::min(room * kTypicalNameBytes, lines.BytesLeft()));
   for (std::int32_t i = 0; i < count; ++i)
     ReadManeuver(lines, section);
 }

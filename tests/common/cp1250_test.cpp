@@ -55,6 +55,26 @@ TEST(Cp1250, AppendsToTheTextThere) {
   EXPECT_EQ(text, "Zbroja: Łuk €");
 }
 
+// Short texts are written into room for the longest forms and long ones measured first: both
+// give the same text, around the length where one gives way to the other.
+TEST(Cp1250, ShortAndLongTextsConvertAlike) {
+  const std::string piece =
+      "Ci\xEA"
+      "cie z p\xF3\xB3obrotu \x80\x81";
+  const std::string pieceUtf8 = "Cięcie z półobrotu €\xC2\x81";
+  for (const std::size_t copies : {0u, 1u, 195u, 196u, 400u}) {
+    std::string bytes;
+    std::string expected = ">";
+    for (std::size_t i = 0; i < copies; ++i) {
+      bytes += piece;
+      expected += pieceUtf8;
+    }
+    std::string text = ">";
+    AppendAsUtf8(text, bytes);
+    EXPECT_EQ(text, expected) << copies << " copies";
+  }
+}
+
 TEST(Cp1250, RefusesTextItCannotHold) {
   EXPECT_TRUE(FitsCp1250("Zażółć gęślą jaźń"));
   EXPECT_FALSE(FitsCp1250("Привет"));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -68,6 +70,39 @@ TEST(LineSplitter, KnowsWhereTheTextEndsAndReadsEmptyBeyondIt) {
   EXPECT_EQ(splitter.Next(), std::nullopt);
   EXPECT_EQ(splitter.NextOrEmpty(), "");
   EXPECT_TRUE(splitter.AtEnd());
+}
+
+// A line of plain digits is read with its end in one step; any other line is left whole for
+// Next, so the slow path sees exactly what it would have seen.
+TEST(LineSplitter, ReadsAPlainNumberLineAtOnceAndLeavesAnyOtherForNext) {
+  struct Case {
+    const char* bytes;
+    std::optional<std::uint32_t> value;
+    const char* lineLeft;  // what Next gives afterwards
+  };
+  const Case cases[] = {
+      {"12\r\nx", 12, "x"},
+      {"12\nx", 12, "x"},
+      {"12", 12, ""},
+      {"007\r\n", 7, ""},
+      {"123456789\n", 123456789, ""},
+      {"1234567890\n", std::nullopt, "1234567890"},
+      {"\r\n", std::nullopt, ""},
+      {"", std::nullopt, ""},
+      {"12\r", std::nullopt, "12"},
+      {"12\r\r\n", std::nullopt, "12"},
+      {"1 \n", std::nullopt, "1 "},
+      {"+1\n", std::nullopt, "+1"},
+      {"-1\n", std::nullopt, "-1"},
+      {"1\xB9\n", std::nullopt, "1\xB9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    TLineSplitter splitter(c.bytes);
+    EXPECT_EQ(splitter.NextDigits(9), c.value);
+    EXPECT_EQ(splitter.LinesTaken(), c.value ? 1u : 0u);
+    EXPECT_EQ(splitter.NextOrEmpty(), c.lineLeft);
+  }
 }
 
 // A stream buffer that hands out `good` and then fails the way a broken disk does.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/atomic_file.h"
 
@@ -24,6 +25,8 @@ class TDescriptor {
   TDescriptor(const TDescriptor&) = delete;
   TDescriptor& operator=(const TDescriptor&) = delete;
   int Get() const { return fd_; }
+  // Hands the descriptor over to a caller that closes it itself.
+  int Release() { return std::exchange(fd_, -1); }
   // Closes now and reports whether the close (which may be the first to see a full disk) worked.
   bool Close();
 

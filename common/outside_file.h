@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,5 +23,29 @@ inline constexpr std::uintmax_t kSmallFileLimit = 16 * kMegabyte;
 // links is ELOOP), NotRegular for anything but a regular file, TooLarge above `limit` bytes
 // (also for a file that grows past the limit while it is read).
 std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit);
+
+// The same file read a piece at a time, after the same checks, for a reader that goes through a
+// large file once and keeps less than all of it.
+class TOutsideFile {
+ public:
+  TOutsideFile(const std::filesystem::path& path, std::uintmax_t limit);
+  ~TOutsideFile();
+  TOutsideFile(const TOutsideFile&) = delete;
+  TOutsideFile& operator=(const TOutsideFile&) = delete;
+
+  // The size the file had when it was opened.
+  std::uintmax_t Size() const { return size_; }
+  // Appends up to `most` (at least 1) of the next bytes to `out`: how many, 0 at the end of the
+  // file. Throws TFileError when the read fails, or TooLarge when the file has grown past the
+  // limit meanwhile.
+  std::size_t AppendTo(std::string& out, std::size_t most);
+
+ private:
+  std::filesystem::path path_;
+  int fd_;
+  std::uintmax_t size_;
+  std::uintmax_t limit_;
+  std::uintmax_t read_ = 0;
+};
 
 }  // namespace otv

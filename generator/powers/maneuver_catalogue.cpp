@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
+#include "common/file_lines.h"
 #include "common/integer_text.h"
 #include "common/outside_file.h"
 #include "common/text_lines.h"
@@ -19,17 +21,23 @@ constexpr const char* kCatalogueName = "manewry.dat";
 // as every number the program reads, which also says what is wrong with it.
 constexpr std::size_t kMostPlainDigits = 9;
 
+// The catalogue is read the same way from a text in memory (otv::TLineSplitter) and, a piece at
+// a time, from its file (otv::TFileLines).
+
 // An empty number line is no number.
-std::int32_t NextNumber(otv::TLineSplitter& lines) {
+template <typename TLines>
+std::int32_t NextNumber(TLines& lines) {
   if (const auto value = lines.NextDigits(kMostPlainDigits))
     return static_cast<std::int32_t>(*value);
   return static_cast<std::int32_t>(
       otv::IntegerOf(lines.NextOrEmpty(), otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
 }
 
-// Every name goes into the one text of its list's names.
-void ReadManeuver(otv::TLineSplitter& lines, TManeuverRecords& section) {
-  const std::string_view name = lines.NextOrEmpty().substr(0, kManeuverNameLength);
+// Every name goes into the one text of its list's names. A line read from the file lasts only
+// until the next is read, so the name waits in `name`, whose room serves every maneuver.
+template <typename TLines>
+void ReadManeuver(TLines& lines, TManeuverRecords& section, std::string& name) {
+  name.assign(lines.NextOrEmpty().substr(0, kManeuverNameLength));
   const std::int32_t cost = NextNumber(lines);
   const std::int32_t minLevel = NextNumber(lines);
   section.AddCp1250(name, cost, minLevel);
@@ -41,24 +49,25 @@ constexpr std::size_t kLeastBytesPerManeuver = 5;
 // written to costs no memory.
 constexpr std::size_t kTypicalNameBytes = 32;
 
-void ReadSection(otv::TLineSplitter& lines, TManeuverRecords& section) {
+template <typename TLines>
+void ReadSection(TLines& lines, TManeuverRecords& section) {
   lines.NextOrEmpty();  // the title is not read
   const std::int32_t count = NextNumber(lines);
   if (count <= 0) return;
   const std::size_t room =
       std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1);
   section.Reserve(room, std::min(room * kTypicalNameBytes, lines.BytesLeft()));
+  std::string name;
+  name.reserve(kManeuverNameLength);
   for (std::int32_t i = 0; i < count; ++i)
-    ReadManeuver(lines, section);
+    ReadManeuver(lines, section, name);
 }
 
-}  // namespace
-
-// A catalogue may hold millions of lines: they are taken as views into its text, and past its
-// end every line reads as empty.
-TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
+// A catalogue may hold millions of lines: they are taken as views, and past its end every line
+// reads as empty.
+template <typename TLines>
+TManeuverCatalogue ReadCatalogue(TLines& lines) {
   TManeuverCatalogue catalogue;
-  otv::TLineSplitter lines(text);
   try {
     for (auto& section : catalogue.lists)
       ReadSection(lines, section);
@@ -67,6 +76,13 @@ TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
     catalogue.errorLine = lines.LinesTaken();
   }
   return catalogue;
+}
+
+}  // namespace
+
+TManeuverCatalogue ReadManeuverCatalogue(std::string_view text) {
+  otv::TLineSplitter lines(text);
+  return ReadCatalogue(lines);
 }
 
 TManeuverCatalogue ReadManeuverCatalogue(std::istream& in) {
@@ -101,8 +117,10 @@ void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFol
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.
-  TManeuverCatalogue catalogue =
-      ReadManeuverCatalogue(otv::ReadWholeFile(*path, otv::kDocumentFileLimit));
+  // Read a piece at a time: a large catalogue's text would take as much memory again as the
+  // lists it fills.
+  otv::TFileLines lines(*path, otv::kDocumentFileLimit);
+  TManeuverCatalogue catalogue = ReadCatalogue(lines);
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));
   }

@@ -16,7 +16,6 @@
 #include "generator/storage/file_type_registration.h"
 #include "generator/storage/settings_file.h"
 #include "generator/storage/user_folders.h"
-#include "generator/ui/about_dialog.h"
 #include "generator/ui/app_style.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/qt_clipboard.h"
@@ -30,8 +29,6 @@
 #include "generator/ui/qt_scheduler.h"
 #include "generator/ui/qt_screen.h"
 #include "generator/ui/qt_url_opener.h"
-#include "generator/ui/race_dialog.h"
-#include "generator/ui/settings_dialog.h"
 #include "generator/ui/widgets.h"
 
 namespace {
@@ -100,12 +97,9 @@ int main(int argc, char* argv[]) {
   const TServices services{messages, dialogs, settings, fileTypes, programs, urls,      clock,
                            screen,   random,  help,     files,     printer,  clipboard, scheduler};
 
-  // The windows are made in this order; the main window's creation step runs first.
+  // The main window's creation step runs first; the dialogs are made when first needed.
   Tostrog1 window(services, std::move(arguments));
-  TFoprog about(window.Generator(), &window);
-  TFrasa race(&window);
-  Tustaw options(&window);
-  dialogs.Attach(about, race, options);
+  dialogs.Attach(window.Generator(), &window);
 
   window.show();
   return QApplication::exec();

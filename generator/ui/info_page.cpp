@@ -108,8 +108,9 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
 
 QWidget* BuildInfoPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabInfo, QStringLiteral("Pole opisu postaci"));
+  QWidget* content = ScrollingContent(page);
 
-  auto* grid = new QGridLayout(page);
+  auto* grid = new QGridLayout(content);
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
@@ -138,7 +139,7 @@ QWidget* BuildInfoPage(const TPageContext& context) {
     grid->setColumnStretch(column, 1);
   grid->setRowStretch(0, 3);
   grid->setRowStretch(2, 3);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

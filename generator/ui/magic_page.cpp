@@ -182,6 +182,7 @@ QCheckBox* MakeCountSpells(const TPageContext& context) {
 
 QWidget* BuildMagicPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabMagia, QStringLiteral("Pole wyboru magii"));
+  QWidget* content = ScrollingContent(page);
 
   const TPowerColumn columns[] = {
       {TPowerKind::Spells, "C&zary", "Wykupione czary", "GczarD", "GczarU", "Czar do dodania",
@@ -191,7 +192,7 @@ QWidget* BuildMagicPage(const TPageContext& context) {
       {TPowerKind::Signs, "Zna&ki", "Wykupione znaki", "GznakD", "Gznaku", "Znak do dodania",
        "Dodaj znak", "Usuń zaznaczony znak"},
   };
-  auto* grid = new QGridLayout(page);
+  auto* grid = new QGridLayout(content);
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(8);
@@ -208,7 +209,7 @@ QWidget* BuildMagicPage(const TPageContext& context) {
   grid->setRowStretch(0, 1);
   for (int column = 0; column < 3; ++column)
     grid->setColumnStretch(column, 1);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

@@ -50,8 +50,9 @@ QHBoxLayout* ManeuverPoints(const TPageContext& context) {
 
 QWidget* BuildManeuversPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabManewry, QStringLiteral("Pole wykupu manewrów"));
+  QWidget* content = ScrollingContent(page);
 
-  auto* grid = new QGridLayout(page);
+  auto* grid = new QGridLayout(content);
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(6);
@@ -70,7 +71,7 @@ QWidget* BuildManeuversPage(const TPageContext& context) {
                   2, 1);
   grid->setRowStretch(0, 1);
   grid->setRowStretch(2, 1);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

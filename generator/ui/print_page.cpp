@@ -93,6 +93,7 @@ QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
 
 QWidget* BuildPrintPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabDrukowanie, QStringLiteral("Pole wydruku"));
+  QWidget* content = ScrollingContent(page);
 
   auto* commands = new QHBoxLayout;
   commands->setSpacing(12);
@@ -102,16 +103,16 @@ QWidget* BuildPrintPage(const TPageContext& context) {
                                               TCommand::GKopiujAllClick, TCommand::GKopiujClick}));
   commands->addLayout(SizeColumn(context));
   commands->addStretch();
-  commands->addLayout(LayoutChoice(page, context));
+  commands->addLayout(LayoutChoice(content, context));
 
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(8);
   auto* box = new TSheetBox;
   context.generator.AttachSheetBox(box);
   layout->addWidget(box, 1);
   layout->addLayout(commands);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

@@ -6,22 +6,44 @@
 
 namespace ostrogar {
 
-void TQtDialogs::Attach(TFoprog& about, TFrasa& race, Tustaw& settings) {
-  about_ = &about;
-  race_ = &race;
-  settings_ = &settings;
+TQtDialogs::TQtDialogs() = default;
+
+TQtDialogs::~TQtDialogs() {
+  delete about_.data();
+  delete race_.data();
+  delete settings_.data();
+}
+
+void TQtDialogs::Attach(TGenerator& generator, QWidget* parent) {
+  generator_ = &generator;
+  parent_ = parent;
+}
+
+TFoprog& TQtDialogs::About() {
+  if (!about_) about_ = new TFoprog(*generator_, parent_);
+  return *about_;
+}
+
+TFrasa& TQtDialogs::Race() {
+  if (!race_) race_ = new TFrasa(parent_);
+  return *race_;
+}
+
+Tustaw& TQtDialogs::Settings() {
+  if (!settings_) settings_ = new Tustaw(parent_);
+  return *settings_;
 }
 
 TModalResult TQtDialogs::ShowRaceDialog(TRaceDialogState& state) {
-  return race_ ? race_->Run(state) : TModalResult::Cancel;
+  return generator_ ? Race().Run(state) : TModalResult::Cancel;
 }
 
 TModalResult TQtDialogs::ShowSettingsDialog(TSettingsDialogState& state) {
-  return settings_ ? settings_->Run(state) : TModalResult::Cancel;
+  return generator_ ? Settings().Run(state) : TModalResult::Cancel;
 }
 
 void TQtDialogs::ShowAboutDialog() {
-  if (about_) about_->Run();
+  if (generator_) About().Run();
 }
 
 }  // namespace ostrogar

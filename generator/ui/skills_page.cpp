@@ -168,11 +168,12 @@ void SuppressHints(QWidget* page) {
 
 QWidget* BuildSkillsPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabUmiej1, QStringLiteral("Pole edycji umiejętności i cech"));
+  QWidget* content = ScrollingContent(page);
 
   // The four columns keep their labels next to their boxes and stay together: a wider window
   // only widens the margins on both sides, so a maximised window does not spread the columns
   // away from one another.
-  auto* grid = new QGridLayout(page);
+  auto* grid = new QGridLayout(content);
   grid->setContentsMargins(4, 6, 4, 6);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(4);
@@ -182,7 +183,7 @@ QWidget* BuildSkillsPage(const TPageContext& context) {
     grid->setColumnMinimumWidth(2 * gap, outer ? 0 : 12);
   }
   for (int i = 0; i < 4; ++i) {
-    TColumnBuilder column(context, page);
+    TColumnBuilder column(context, content);
     QGridLayout* cell = column.Build(kUpperBand[static_cast<std::size_t>(i)]);
     if (i == 3) AddManeuverPoints(context, column);
     grid->addLayout(cell, 0, 2 * i + 1, Qt::AlignTop);
@@ -190,14 +191,14 @@ QWidget* BuildSkillsPage(const TPageContext& context) {
   grid->addWidget(MakeRule(), 1, 0, 1, 9);
   grid->setRowStretch(3, 1);
   for (int i = 0; i < 3; ++i) {
-    TColumnBuilder column(context, page);
+    TColumnBuilder column(context, content);
     grid->addLayout(column.Build(kLowerBand[static_cast<std::size_t>(i)]), 2, 2 * i + 1,
                     Qt::AlignTop);
   }
   grid->addWidget(new TDecoration(QStringLiteral(":/pictures/decoration.rgba")), 2, 7);
-  AddHiddenManeuverSpinner(page);
+  AddHiddenManeuverSpinner(content);
   SuppressHints(page);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

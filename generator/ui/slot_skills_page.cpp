@@ -44,16 +44,17 @@ QGroupBox* BuildGroup(const TPageContext& context, QWidget* page, TTraitId first
 
 QWidget* BuildSlotSkillsPage(const TPageContext& context) {
   QWidget* page = MakePage(TPage::TabUmiej2, QStringLiteral("Pole edycji umiejętności"));
+  QWidget* content = ScrollingContent(page);
 
   // Built in reading order, which is also the order of the Tab key.
-  QGroupBox* knowledge = BuildGroup(context, page, T::Wiedza1, QStringLiteral("Wiedza"));
-  QGroupBox* craft = BuildGroup(context, page, T::Rzemioslo1, QStringLiteral("Rzemiosło"));
-  QGroupBox* art = BuildGroup(context, page, T::Sztuka1, QStringLiteral("Sztuka"));
-  QGroupBox* performance = BuildGroup(context, page, T::Wystepy1, QStringLiteral("Występy"));
-  QGroupBox* own = BuildGroup(context, page, T::Wlasna1, QStringLiteral("Własna umiejętność"));
+  QGroupBox* knowledge = BuildGroup(context, content, T::Wiedza1, QStringLiteral("Wiedza"));
+  QGroupBox* craft = BuildGroup(context, content, T::Rzemioslo1, QStringLiteral("Rzemiosło"));
+  QGroupBox* art = BuildGroup(context, content, T::Sztuka1, QStringLiteral("Sztuka"));
+  QGroupBox* performance = BuildGroup(context, content, T::Wystepy1, QStringLiteral("Występy"));
+  QGroupBox* own = BuildGroup(context, content, T::Wlasna1, QStringLiteral("Własna umiejętność"));
   art->setToolTip(QStringLiteral("Pole nazwy umiejętności"));
 
-  auto* grid = new QGridLayout(page);
+  auto* grid = new QGridLayout(content);
   grid->setContentsMargins(10, 10, 10, 10);
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(10);
@@ -65,7 +66,7 @@ QWidget* BuildSlotSkillsPage(const TPageContext& context) {
   for (int column = 0; column < 4; ++column)
     grid->setColumnStretch(column, 1);
   grid->setRowStretch(3, 1);
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

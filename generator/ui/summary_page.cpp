@@ -251,6 +251,7 @@ QWidget* BuildSummaryPage(const TPageContext& context) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet4"));
   SetHelpContext(page, HelpContext(THelpTopic::Summary));
+  QWidget* content = ScrollingContent(page);
 
   auto* values = new QHBoxLayout;
   values->setSpacing(8);
@@ -259,11 +260,11 @@ QWidget* BuildSummaryPage(const TPageContext& context) {
   values->addLayout(BuildDefences(context));
   auto* points = new QHBoxLayout;
   points->setSpacing(10);
-  points->addLayout(BuildAttributePoints(context, page));
+  points->addLayout(BuildAttributePoints(context, content));
   points->addStretch();
   points->addLayout(BuildSkillPoints(context));
 
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(5);
   layout->addLayout(values);
@@ -273,7 +274,7 @@ QWidget* BuildSummaryPage(const TPageContext& context) {
   layout->addWidget(MakeRule());
   layout->addLayout(points);
   layout->addStretch();
-  return ScrollWhenShort(page);
+  return page;
 }
 
 }  // namespace ostrogar

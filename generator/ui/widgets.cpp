@@ -133,9 +133,8 @@ QWidget* MakePage(TPage page, const QString& hint) {
   return widget;
 }
 
-QWidget* ScrollWhenShort(QWidget* page) {
+QWidget* ScrollingContent(QWidget* page) {
   auto* content = new QWidget;
-  content->setLayout(page->layout());  // takes the layout over, with the controls in it
   auto* area = new QScrollArea;
   area->setFocusPolicy(Qt::NoFocus);  // the controls in it take the focus, and it follows them
   area->setFrameShape(QFrame::NoFrame);
@@ -144,7 +143,7 @@ QWidget* ScrollWhenShort(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
-  return page;
+  return content;
 }
 
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold) {

@@ -55,9 +55,10 @@ void ShowRed(QWidget* widget, bool red);
 // An edit that cannot be used gets the colour of a button face instead of the window colour.
 void ShowButtonFace(QLineEdit* edit, bool buttonFace);
 
-// The page's controls move into an area that scrolls where the window is too low or too narrow
-// for them (a small screen, a large font); Tab scrolls to the control it reaches. The page itself
-// keeps its name, hint and help context. Returns the page.
-QWidget* ScrollWhenShort(QWidget* page);
+// The widget a page's controls are built in: it lies in an area that scrolls where the window is
+// too low or too narrow for them (a small screen, a large font); Tab scrolls to the control it
+// reaches. The page itself keeps its name, hint and help context. The controls are built in it
+// from the start: moving a page's controls there afterwards cost more than building them.
+QWidget* ScrollingContent(QWidget* page);
 
 }  // namespace ostrogar

@@ -153,10 +153,8 @@ void TDialogsTest::okInTheRaceDialogResetsTheSheetAndAnulujDoesNot() {
                            fakes.clipboard, fakes.scheduler};
   TGenerator generator(services, fakes.frame, {"/nowhere/ostrogar", ""});
   generator.FormCreate();
-  TFoprog about(generator);
-  TFrasa race;
-  Tustaw options;
-  qtDialogs.Attach(about, race, options);
+  qtDialogs.Attach(generator, nullptr);
+  TFrasa& race = qtDialogs.Race();
   const auto choose = [&race](int entry, const char* button) {
     QTimer::singleShot(0, &race, [&race, entry, button] {
       race.findChild<QComboBox*>(QStringLiteral("wrasy"))->setCurrentIndex(entry);

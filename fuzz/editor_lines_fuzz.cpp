@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/text_lines.h"
 #include "common/user_error.h"
 #include "editor/model/editor_model.h"
 #include "editor/model/line_list.h"
@@ -17,18 +20,31 @@ namespace {
 using otvedytor::TEditorModel;
 using otvedytor::TLineList;
 
-TLineList Reread(const TLineList& lines) {
+std::string Written(const TLineList& lines) {
   std::ostringstream out;
   lines.Write(out);
-  std::istringstream in(std::move(out).str());
-  return TLineList::Read(in);
+  return std::move(out).str();
 }
 
-bool SameLines(const TLineList& a, const TLineList& b) {
-  if (a.Count() != b.Count()) return false;
-  for (std::size_t line = 1; line <= a.Count(); ++line)
-    if (a.Line(line) != b.Line(line)) return false;
-  return true;
+// The lines of a written list, found in one pass: looking every line up by its number costs up
+// to a mark's worth of lines each, which took four fifths of this target's time.
+std::vector<std::string_view> LinesOf(std::string_view written) {
+  std::vector<std::string_view> lines;
+  otv::TLineSplitter splitter(written, otv::TLineEnd::KeepBytes);
+  while (const auto line = splitter.Next())
+    lines.push_back(*line);
+  return lines;
+}
+
+// Looking a line up by its number gives the same bytes as the written list; checked for the
+// lines of the first mark and the next two, around every later mark and for the last line.
+void CheckLookUp(const TLineList& lines, const std::vector<std::string_view>& expected) {
+  FUZZ_CHECK(lines.Count() == expected.size());
+  for (std::size_t line = 1; line <= lines.Count(); ++line) {
+    const std::size_t inMark = line % 64;
+    if (line > 66 && inMark > 1 && inMark != 63 && line != lines.Count()) continue;
+    FUZZ_CHECK(lines.Line(line) == expected[line - 1]);
+  }
 }
 
 }  // namespace
@@ -43,10 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream in(file);
   const TLineList lines = TLineList::Read(in);
-  FUZZ_CHECK(SameLines(Reread(lines), lines));
-  for (std::size_t line = 1; line <= lines.Count(); ++line) {
-    const auto back = otvedytor::LineBytesOf(otvedytor::VisibleText(lines.Line(line)));
-    FUZZ_CHECK(back && *back == lines.Line(line));
+  const std::string written = Written(lines);
+  std::istringstream writtenIn(written);
+  FUZZ_CHECK(Written(TLineList::Read(writtenIn)) == written);
+  const std::vector<std::string_view> lineBytes = LinesOf(written);
+  CheckLookUp(lines, lineBytes);
+  for (const std::string_view bytes : lineBytes) {
+    const auto back = otvedytor::LineBytesOf(otvedytor::VisibleText(bytes));
+    FUZZ_CHECK(back && *back == bytes);
   }
 
   TEditorModel model;
@@ -66,15 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream out;
   model.Save(out, "postac.otv");
-  std::istringstream savedIn(std::move(out).str());
+  const std::string savedText = std::move(out).str();
+  std::istringstream savedIn(savedText);
   const TLineList saved = TLineList::Read(savedIn);
+  const std::vector<std::string_view> savedLines = LinesOf(savedText);
+  CheckLookUp(saved, savedLines);
   const auto changed = static_cast<std::size_t>(entry);
-  FUZZ_CHECK(saved.Count() == std::max(lines.Count(), changed));
-  for (std::size_t line = 1; line <= saved.Count(); ++line) {
+  FUZZ_CHECK(savedLines.size() == std::max(lineBytes.size(), changed));
+  for (std::size_t line = 1; line <= savedLines.size(); ++line) {
     if (line == changed) {
-      FUZZ_CHECK(saved.Line(line) == *typedBytes);
+      FUZZ_CHECK(savedLines[line - 1] == *typedBytes);
     } else {
-      FUZZ_CHECK(saved.Line(line) == (line <= lines.Count() ? lines.Line(line) : ""));
+      FUZZ_CHECK(savedLines[line - 1] == (line <= lineBytes.size() ? lineBytes[line - 1] : ""));
     }
   }
   return 0;

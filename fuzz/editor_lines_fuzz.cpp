@@ -36,14 +36,22 @@ std::vector<std::string_view> LinesOf(std::string_view written) {
   return lines;
 }
 
+// How many lines the list keeps between two marks: a look-up goes wrong, if anywhere, at a mark.
+constexpr std::size_t kLinesPerMark = 64;
+
+// The last line before a mark, the line at it or the one after.
+bool BesideAMark(std::size_t line) {
+  const std::size_t inMark = line % kLinesPerMark;
+  return inMark <= 1 || inMark == kLinesPerMark - 1;
+}
+
 // Looking a line up by its number gives the same bytes as the written list; checked for the
-// lines of the first mark and the next two, around every later mark and for the last line.
+// lines of the first mark and the next two, beside every later mark and for the last line.
 void CheckLookUp(const TLineList& lines, const std::vector<std::string_view>& expected) {
   FUZZ_CHECK(lines.Count() == expected.size());
   for (std::size_t line = 1; line <= lines.Count(); ++line) {
-    const std::size_t inMark = line % 64;
-    if (line > 66 && inMark > 1 && inMark != 63 && line != lines.Count()) continue;
-    FUZZ_CHECK(lines.Line(line) == expected[line - 1]);
+    if (line <= kLinesPerMark + 2 || BesideAMark(line) || line == lines.Count())
+      FUZZ_CHECK(lines.Line(line) == expected[line - 1]);
   }
 }
 

@@ -1,16 +1,12 @@
 #include "common/leftover_files.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "common/file_calls.h"
+#include "common/path_text.h"
 
 namespace otv {
 namespace {
@@ -23,13 +19,6 @@ constexpr std::size_t kTemporaryUniqueLength = 8;
 constexpr std::size_t kNoteUniqueLength = 16;
 constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-// What POSIX systems allow in a name when the folder does not say.
-constexpr std::size_t kUsualNameLimit = 255;
-
-std::size_t NameLimit(const fs::path& folder) {
-  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-  return limit > 0 ? static_cast<std::size_t>(limit) : kUsualNameLimit;
-}
 
 // The start of `name` that fits in `bytes`, not cutting a UTF-8 character in two.
 std::string_view FittingStart(std::string_view name, std::size_t bytes) {
@@ -40,14 +29,15 @@ std::string_view FittingStart(std::string_view name, std::size_t bytes) {
   return name.substr(0, end);
 }
 
-std::string BesideName(const fs::path& target, std::string_view unique, std::string_view end) {
-  const std::string name = target.filename().string();
+fs::path BesideName(const TFolder& folder, const fs::path& target, std::string_view unique,
+                    std::string_view end) {
+  const std::string name = Utf8FromPath(target.filename());
   const std::size_t fixed = 2 + unique.size() + end.size();  // the two dots, unique, end
-  const std::size_t limit = NameLimit(target.parent_path());
+  const std::size_t limit = Files().NameLimit(folder);
   const std::size_t room = limit > fixed ? limit - fixed : 0;
   std::string beside = ".";
   beside.append(FittingStart(name, room)).append(".").append(unique).append(end);
-  return beside;
+  return PathFromUtf8(beside);
 }
 
 // FNV-1a: the note's name must follow from the target's name alone.
@@ -79,50 +69,53 @@ bool HasShape(std::string_view name, std::size_t length, std::string_view alphab
 // A temporary file whose writer is gone: one of ours by its name and owner, held by nobody.
 // The lock is taken before the removal and held through it, so a writer that opened the file
 // just now but has not locked it yet sees it gone once it has the lock, and takes another.
-void RemoveIfAbandoned(const fs::path& path) {
-  const file_calls::TDescriptor file(
-      ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Get() < 0) return;
-  struct stat status {};
-  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_uid != ::geteuid() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+void RemoveIfAbandoned(const TFolder& folder, const fs::path& name) {
+  const TOpenFile file(Files().Open(folder, name, TOpenFor::ReadingNoLink));
+  if (!file.IsOpen()) return;
+  TFileStatus status;
+  if (!Files().Status(file.Get(), status) || status.kind != TFileKind::Regular ||
+      !status.ownedByUser || Files().Lock(file.Get(), false) != 0) {
     return;
   }
-  const auto named = file_calls::StatusOf(path);
-  if (named && file_calls::SameFile(*named, status)) ::unlink(path.c_str());
+  TFileStatus named;
+  if (Files().StatusAt(folder, name, false, named) && named.id == status.id)
+    Files().Remove(folder, name);
 }
 
 }  // namespace
 
-std::string TemporaryFileName(const fs::path& target) {
+fs::path TemporaryFileName(const TFolder& folder, const fs::path& target) {
   thread_local std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, kTemporaryLetters.size() - 1);
   std::string unique(kTemporaryUniqueLength, 'x');
   for (char& c : unique)
     c = kTemporaryLetters[pick(generator)];
-  return BesideName(target, unique, kTemporaryEnd);
+  return BesideName(folder, target, unique, kTemporaryEnd);
 }
 
-std::string AppendNoteName(const fs::path& target) {
-  return BesideName(target, NameHash(target.filename().string()), kAppendNoteEnd);
+fs::path AppendNoteName(const TFolder& folder, const fs::path& target) {
+  return BesideName(folder, target, NameHash(Utf8FromPath(target.filename())), kAppendNoteEnd);
 }
 
-void RemoveLeftovers(const fs::path& folder) {
+void RemoveLeftovers(const TFolder& folder) {
   std::vector<fs::path> temporaries;
   std::vector<fs::path> notes;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end;
-       !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (HasShape(name, kTemporaryUniqueLength, kTemporaryLetters, kTemporaryEnd))
-      temporaries.push_back(entry->path());
-    else if (HasShape(name, kNoteUniqueLength, kHexDigits, kAppendNoteEnd))
-      notes.push_back(entry->path());
+  for (const fs::path& name : Files().Names(folder)) {
+    const std::string text = Utf8FromPath(name);
+    if (HasShape(text, kTemporaryUniqueLength, kTemporaryLetters, kTemporaryEnd))
+      temporaries.push_back(name);
+    else if (HasShape(text, kNoteUniqueLength, kHexDigits, kAppendNoteEnd))
+      notes.push_back(name);
   }
-  for (const fs::path& path : temporaries)
-    RemoveIfAbandoned(path);
+  for (const fs::path& name : temporaries)
+    RemoveIfAbandoned(folder, name);
   for (const fs::path& note : notes)
-    file_calls::RollBackAbandonedAppend(note);
+    file_calls::RollBackAbandonedAppend(folder, note);
+}
+
+void RemoveLeftovers(const fs::path& path) {
+  const TFolder folder = TFolder::Open(path);
+  if (folder.IsOpen()) RemoveLeftovers(folder);
 }
 
 }  // namespace otv

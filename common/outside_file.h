@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_system.h"
+
 // The one way the programs read a file they did not make themselves. Whatever lies at the path,
 // the read ends: a pipe, a device or a socket is refused before it is read (and never waited
 // for), and so is a file larger than the reader takes, so no file can hang a program or fill
@@ -42,7 +44,7 @@ class TOutsideFile {
 
  private:
   std::filesystem::path path_;
-  int fd_;
+  TOpenFile file_;
   std::uintmax_t size_;
   std::uintmax_t limit_;
   std::uintmax_t read_ = 0;

@@ -1,12 +1,12 @@
 #include "common/user_error.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <utility>
+
+#include "common/path_text.h"
 
 namespace otv {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::size_t kQuotedCharacters = 80;
 
 std::string EnglishText(int systemError, TFileKind kind, std::uintmax_t limit,
                         const std::filesystem::path& path) {
-  std::string text = path.string() + ": ";
+  std::string text = Utf8FromPath(path) + ": ";
   if (limit != 0) return text + "file too large";
   if (kind != TFileKind::Regular) return text + "not a regular file";
   return text + std::generic_category().message(systemError);
@@ -48,6 +48,8 @@ std::string NotRegularText(TFileKind kind) {
       return std::string(kNotRegular) + ", lecz urządzeniem blokowym";
     case TFileKind::Socket:
       return std::string(kNotRegular) + ", lecz gniazdem";
+    case TFileKind::Link:
+      return std::string(kNotRegular) + ", lecz dowiązaniem symbolicznym";
     default:
       return std::string(kNotRegular);
   }
@@ -118,25 +120,6 @@ TLineError::TLineError(std::filesystem::path path, std::size_t line, std::string
       line_(line),
       reason_(std::move(reason)) {}
 
-TFileKind FileKindOf(unsigned mode) {
-  switch (mode & S_IFMT) {
-    case S_IFREG:
-      return TFileKind::Regular;
-    case S_IFDIR:
-      return TFileKind::Folder;
-    case S_IFIFO:
-      return TFileKind::Pipe;
-    case S_IFCHR:
-      return TFileKind::CharacterDevice;
-    case S_IFBLK:
-      return TFileKind::BlockDevice;
-    case S_IFSOCK:
-      return TFileKind::Socket;
-    default:
-      return TFileKind::Other;
-  }
-}
-
 TFileError::TFileError(int systemError, std::filesystem::path path)
     : TFileError(systemError, systemError == EISDIR ? TFileKind::Folder : TFileKind::Regular, 0, 0,
                  std::move(path)) {}
@@ -205,7 +188,7 @@ std::string QuotedForMessage(std::string_view text) {
 }
 
 std::string PathForMessage(const std::filesystem::path& path) {
-  return Visible(path.native(), std::string::npos);
+  return Visible(Utf8FromPath(path), std::string::npos);
 }
 
 }  // namespace otv

@@ -31,10 +31,7 @@ class TLineError : public TUserError {
 };
 
 // What a path turned out to be where a regular file was expected.
-enum class TFileKind { Regular, Folder, Pipe, CharacterDevice, BlockDevice, Socket, Other };
-
-// The kind of the file with this st_mode.
-TFileKind FileKindOf(unsigned mode);
+enum class TFileKind { Regular, Folder, Pipe, CharacterDevice, BlockDevice, Socket, Link, Other };
 
 // A file operation that failed: with a system error number (errno), or because the file was
 // not a regular file, or larger than a reader takes. FileErrorMessage words it for the user;

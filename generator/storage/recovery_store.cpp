@@ -1,17 +1,15 @@
 #include "generator/storage/recovery_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "common/atomic_file.h"
 #include "common/leftover_files.h"
 #include "common/outside_file.h"
+#include "common/path_text.h"
 #include "common/user_error.h"
 
 namespace ostrogar {
@@ -22,17 +20,19 @@ constexpr char kCopyExtension[] = ".otv";
 constexpr char kInfoExtension[] = ".info";
 constexpr char kLockExtension[] = ".lock";
 
-// Unique among the programs that ran on this machine: the process and the moment it started.
+// Unique among the programs that ran on this machine: the moment it started and a random
+// number, which two programs started in the same microsecond do not share.
 std::string OwnStem() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return "kopia-" + std::to_string(getpid()) + "-" +
+  std::random_device random;
+  return "kopia-" + std::to_string(random()) + "-" +
          std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 // The info file holds the moment on its first line and the original file's path after it (a
 // path may hold line ends of its own).
 std::string InfoText(const fs::path& originalFile, const std::string& writtenAt) {
-  return writtenAt + "\n" + originalFile.string();
+  return writtenAt + "\n" + otv::Utf8FromPath(originalFile);
 }
 
 void ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
@@ -40,7 +40,7 @@ void ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
     const std::string text = otv::ReadWholeFile(info, otv::kSmallFileLimit);
     const auto end = text.find('\n');
     copy.writtenAt = text.substr(0, end);
-    if (end != std::string::npos) copy.originalFile = text.substr(end + 1);
+    if (end != std::string::npos) copy.originalFile = otv::PathFromUtf8(text.substr(end + 1));
   } catch (const otv::TFileError&) {
     // A copy without its info is still a character: it is offered without a name.
   }
@@ -53,20 +53,6 @@ fs::file_time_type ModifiedAt(const fs::path& path) {
 }
 
 }  // namespace
-
-std::unique_ptr<TFileLock> TFileLock::TryTake(const fs::path& path) {
-  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (descriptor < 0) return nullptr;
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    close(descriptor);
-    return nullptr;
-  }
-  return std::unique_ptr<TFileLock>(new TFileLock(descriptor));
-}
-
-TFileLock::~TFileLock() {
-  close(descriptor_);
-}
 
 TRecoveryStore::TRecoveryStore(fs::path folder) : folder_(std::move(folder)), stem_(OwnStem()) {}
 
@@ -85,7 +71,7 @@ TRecoveryStore::~TRecoveryStore() {
 }
 
 fs::path TRecoveryStore::PathOf(const std::string& stem, const char* extension) const {
-  return folder_ / (stem + extension);
+  return folder_ / otv::PathFromUtf8(stem + extension);
 }
 
 std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
@@ -95,9 +81,9 @@ std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
   otv::RemoveLeftovers(folder_);  // a copy being written when its program was killed
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
     const fs::path& path = entry.path();
-    const std::string stem = path.stem().string();
+    const std::string stem = otv::Utf8FromPath(path.stem());
     if (path.extension() != kCopyExtension || stem == stem_) continue;
-    std::shared_ptr<TFileLock> claim = TFileLock::TryTake(PathOf(stem, kLockExtension));
+    std::shared_ptr<otv::TFileLock> claim = otv::TFileLock::TryTake(PathOf(stem, kLockExtension));
     if (!claim) continue;  // its program still runs, or another one offers it now
     TRecoveryCopy copy{path, {}, {}, std::move(claim)};
     ReadInfo(PathOf(stem, kInfoExtension), copy);
@@ -172,7 +158,7 @@ void TRecoveryStore::Carry(const TJob& job) {
   }
   try {
     fs::create_directories(folder_, error);
-    if (!lock_) lock_ = TFileLock::TryTake(PathOf(stem_, kLockExtension));
+    if (!lock_) lock_ = otv::TFileLock::TryTake(PathOf(stem_, kLockExtension));
     otv::WriteFileAtomically(PathOf(stem_, kInfoExtension), job.info);
     otv::WriteFileAtomically(PathOf(stem_, kCopyExtension), job.characterBytes);
   } catch (const std::exception&) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/file_lock.h"
+
 // Copies of characters with unsaved changes, kept in a folder of the user's where they survive a
 // crash or a killed program. Each running program has copies of its own, named after it and
 // guarded by a lock it holds while it runs: a copy whose lock nobody holds was left by a program
@@ -16,27 +18,12 @@
 // while both run, and a copy being offered is held by the program that offers it.
 namespace ostrogar {
 
-// A lock on a file, held until it is released or the program ends.
-class TFileLock {
- public:
-  // Takes the lock without waiting; none when another program holds it or the file cannot be
-  // made.
-  static std::unique_ptr<TFileLock> TryTake(const std::filesystem::path& path);
-  ~TFileLock();
-  TFileLock(const TFileLock&) = delete;
-  TFileLock& operator=(const TFileLock&) = delete;
-
- private:
-  explicit TFileLock(int descriptor) : descriptor_(descriptor) {}
-  int descriptor_;
-};
-
 // A copy left by a program that no longer runs.
 struct TRecoveryCopy {
   std::filesystem::path characterFile;  // the copy: a character file
   std::filesystem::path originalFile;   // the file the character belonged to; empty: none
   std::string writtenAt;                // when it was written, as the desktop shows a moment
-  std::shared_ptr<TFileLock> claim;     // held while the copy is offered
+  std::shared_ptr<otv::TFileLock> claim;     // held while the copy is offered
 };
 
 class TRecoveryStore {
@@ -76,7 +63,7 @@ class TRecoveryStore {
 
   std::filesystem::path folder_;
   std::string stem_;  // this program's copies: <stem>.otv, <stem>.info, guarded by <stem>.lock
-  std::unique_ptr<TFileLock> lock_;
+  std::unique_ptr<otv::TFileLock> lock_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

@@ -150,9 +150,9 @@ TEST_F(OtvSheetTest, ABrokenCatalogueIsNamedWithItsLine) {
 class TCountingDisk : public testing::TFullDisk {
  public:
   TCountingDisk() : TFullDisk(std::numeric_limits<std::size_t>::max()) {}
-  int Sync(int fd) override {
+  int Sync(otv::TFileHandle file) override {
     ++syncs;
-    return TFullDisk::Sync(fd);
+    return TFullDisk::Sync(file);
   }
   int syncs = 0;
 };

@@ -19,34 +19,32 @@ using testing::TTemporaryFolder;
 using testing::WriteBytes;
 
 // The real system calls, with the faults a test asks for.
-class TFaultyFileSystem : public IFileSystem {
+class TFaultyFileSystem : public TFileSystem {
  public:
   // After this many bytes in all, a write takes what still fits and the next one fails ENOSPC.
   std::size_t roomLeft = SIZE_MAX;
   int syncError = 0;
   int renameError = 0;
 
-  std::vector<std::string> opened;  // every path opened, in order
+  std::vector<fs::path> opened;  // every file opened, in order
 
-  int Open(const char* path, int flags, mode_t mode) override {
-    opened.emplace_back(path);
-    return real_.Open(path, flags, mode);
+  TFileHandle Open(const TFolder& folder, const fs::path& name, TOpenFor purpose) override {
+    opened.push_back(folder / name);
+    return TFileSystem::Open(folder, name, purpose);
   }
-  ssize_t Write(int fd, const void* data, std::size_t size) override {
+  std::ptrdiff_t Write(TFileHandle file, const void* data, std::size_t size) override {
     if (roomLeft == 0) {
       errno = ENOSPC;
       return -1;
     }
     const std::size_t taken = std::min(size, roomLeft);
     roomLeft -= taken;
-    return real_.Write(fd, data, taken);
+    return TFileSystem::Write(file, data, taken);
   }
-  int Sync(int fd) override { return Fault(syncError) ? -1 : real_.Sync(fd); }
-  int Close(int fd) override { return real_.Close(fd); }
-  int Rename(const char* from, const char* to) override {
-    return Fault(renameError) ? -1 : real_.Rename(from, to);
+  int Sync(TFileHandle file) override { return Fault(syncError) ? -1 : TFileSystem::Sync(file); }
+  int Rename(const TFolder& folder, const fs::path& from, const fs::path& to) override {
+    return Fault(renameError) ? -1 : TFileSystem::Rename(folder, from, to);
   }
-  int Truncate(int fd, off_t length) override { return real_.Truncate(fd, length); }
 
  private:
   static bool Fault(int error) {
@@ -54,7 +52,6 @@ class TFaultyFileSystem : public IFileSystem {
     errno = error;
     return true;
   }
-  IFileSystem& real_ = SystemFileSystem();
 };
 
 // The error number of the TFileError `action` throws (0 when it throws none), and its path.
@@ -199,8 +196,8 @@ TEST(WriteFileAtomically, ATargetNameOfTheLongestLengthIsSavedAndAppendedTo) {
   }
   EXPECT_EQ(ReadBytes(folder / name), "second\r\nthird\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
-  for (const std::string& opened : calls.opened) {
-    const std::string beside = fs::path(opened).filename().string();
+  for (const fs::path& opened : calls.opened) {
+    const std::string beside = opened.filename().string();
     if (beside == name) continue;
     EXPECT_LE(beside.size(), 255u);
     EXPECT_TRUE(beside.starts_with(".") && beside.ends_with(".ostrogar-tmp")) << beside;

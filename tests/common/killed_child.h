@@ -13,7 +13,7 @@
 #include <functional>
 #include <thread>
 
-#include "common/atomic_file.h"
+#include "common/file_system.h"
 
 // A writer killed where a test wants it: in a child process, so that it dies as a program
 // does, with no destructor or handler run.
@@ -56,25 +56,16 @@ inline bool RunAndKill(const std::function<void()>& work, std::chrono::microseco
 
 // The real system calls, but the process kills itself once `room` bytes have been written in
 // all: the write that reaches it writes only what fits, as a program killed in the middle of it.
-class TDyingDisk : public IFileSystem {
+class TDyingDisk : public TFileSystem {
  public:
   explicit TDyingDisk(std::size_t room) : room_(room) {}
-  int Open(const char* path, int flags, mode_t mode) override {
-    return SystemFileSystem().Open(path, flags, mode);
-  }
-  ssize_t Write(int fd, const void* data, std::size_t size) override {
+  std::ptrdiff_t Write(TFileHandle file, const void* data, std::size_t size) override {
     const std::size_t part = std::min(size, room_);
-    if (part > 0) SystemFileSystem().Write(fd, data, part);
+    if (part > 0) TFileSystem::Write(file, data, part);
     room_ -= part;
     if (part < size) ::kill(::getpid(), SIGKILL);
-    return static_cast<ssize_t>(part);
+    return static_cast<std::ptrdiff_t>(part);
   }
-  int Sync(int fd) override { return SystemFileSystem().Sync(fd); }
-  int Close(int fd) override { return SystemFileSystem().Close(fd); }
-  int Rename(const char* from, const char* to) override {
-    return SystemFileSystem().Rename(from, to);
-  }
-  int Truncate(int fd, off_t length) override { return SystemFileSystem().Truncate(fd, length); }
 
  private:
   std::size_t room_;

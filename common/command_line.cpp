@@ -1,5 +1,7 @@
 #include "common/command_line.h"
 
+#include "common/path_text.h"
+
 namespace otv {
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -8,9 +10,9 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   const std::string& first = arguments.front();
   if (first == "--help" || first == "-h") return {TAction::PrintHelp, {}, 1};
   if (first == "--version") return {TAction::PrintVersion, {}, 1};
-  if (first != "--") return {TAction::OpenWindow, first, 1};
+  if (first != "--") return {TAction::OpenWindow, PathFromUtf8(first), 1};
   if (arguments.size() == 1) return {TAction::OpenWindow, {}, 1};
-  return {TAction::OpenWindow, arguments[1], 2};
+  return {TAction::OpenWindow, PathFromUtf8(arguments[1]), 2};
 }
 
 std::string UsageText(std::string_view program, std::string_view whatItDoes) {

@@ -11,6 +11,8 @@ namespace otv {
 constexpr std::string_view kOtvMimeType = "application/x-otvkl";
 constexpr std::string_view kOtvMimeComment = "Postać O:TV Kadrelin";
 constexpr std::string_view kOtvGlob = "*.otv";
+// The caption of the command that opens a character file with the generator.
+constexpr std::string_view kOpenCharacterCaption = "Otwórz postać";
 
 // The desktop file names (without ".desktop"); the generator's is also its AppStream id.
 constexpr std::string_view kGeneratorDesktopId = "org.example.ostrogar";

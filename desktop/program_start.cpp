@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "common/program_environment.h"
+
 namespace otv {
 
 TCommandLine ReadProgramArguments(int argc, char* argv[]) {
-  return ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  return ReadCommandLine(ProgramArguments(argc, argv));
 }
 
 std::optional<int> AnswerWithoutWindow(const TCommandLine& commandLine, const std::string& usage,

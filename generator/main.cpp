@@ -13,9 +13,15 @@
 #include "desktop/qt_translation.h"
 #include "generator/app/program_info.h"
 #include "generator/rules/random_roll.h"
-#include "generator/storage/file_type_registration.h"
+#include "common/program_environment.h"
 #include "generator/storage/settings_file.h"
 #include "generator/storage/user_folders.h"
+#ifdef _WIN32
+#include "generator/storage/windows_file_types.h"
+#else
+#include "generator/storage/freedesktop_file_types.h"
+#include "generator/storage/freedesktop_folders.h"
+#endif
 #include "generator/ui/app_style.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/qt_clipboard.h"
@@ -33,20 +39,21 @@
 
 namespace {
 
-// The running program's file, as bytes; the catalogue is looked for beside it.
+// The running program's file; the catalogue is looked for beside it.
 std::filesystem::path ProgramPath() {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && !path.empty()) return path;
-  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+  const std::filesystem::path path = otv::ProgramFile();
+  if (!path.empty()) return path;
+  return std::filesystem::path(QCoreApplication::applicationFilePath().toStdU16String());
 }
 
+#ifndef _WIN32
 // The program's icon as the desktop gets it for character files.
 std::string ProgramIconSvg() {
   QFile icon(QStringLiteral(":/icons/ostrogar.svg"));
   if (!icon.open(QIODevice::ReadOnly)) return {};
   return icon.readAll().toStdString();
 }
+#endif
 
 }  // namespace
 
@@ -70,7 +77,7 @@ int main(int argc, char* argv[]) {
   otv::LoadQtTranslation(application);
   otv::KeepDialogsCentred(application);
   arguments.programPath = ProgramPath();
-  if (const auto state = StateHome(); !state.empty()) arguments.recoveryFolder = state / "ostrogar";
+  arguments.recoveryFolder = RecoveryFolder();
   QApplication::setApplicationName(QStringLiteral("ostrogar"));
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(
@@ -82,9 +89,15 @@ int main(int argc, char* argv[]) {
 
   TQtMessages messages;
   TQtDialogs dialogs;
-  TSettingsFile settings(SettingsFilePath(), std::string(kSettingsSection));
+  TSettingsFile settings(SettingsFilePath(), std::string(kSettingsSection),
+                         FormerSettingsFilePath());
   TQtProgramStarter programs;
+#ifdef _WIN32
+  TUserClassesRegistry classes;
+  TWindowsFileTypes fileTypes(classes);
+#else
   TFreedesktopFileTypes fileTypes({DataHome(), ConfigHome()}, ProgramIconSvg(), programs);
+#endif
   TQtUrlOpener urls;
   TQtClock clock;
   TQtScreen screen;

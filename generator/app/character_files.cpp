@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "generator/storage/character_file_apply.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -83,7 +84,7 @@ void TCharacterFiles::BLoadClick() {
   const auto chosen = app_.services.files.ChooseFileToOpen(request);
   if (!chosen) return;
   loadName_ = chosen->filename();
-  folders_.Set(TSettingKey::wczyotv, chosen->parent_path().string());
+  folders_.Set(TSettingKey::wczyotv, otv::Utf8FromPath(chosen->parent_path()));
   LoadFile(*chosen);
 }
 
@@ -104,7 +105,7 @@ void TCharacterFiles::LoadRecent(std::size_t index) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     recent_.Remove(file);
-    throw otv::TUserError("Plik \u201e" + file.string() + "\u201d już nie istnieje.");
+    throw otv::TUserError("Plik \u201e" + otv::PathForMessage(file) + "\u201d już nie istnieje.");
   }
   if (!MayDiscard(TDiscardReason::Load)) return;
   app_.sheet.ShowPage(TPage::TabUmiej1);

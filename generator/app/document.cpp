@@ -1,6 +1,7 @@
 #include "generator/app/document.h"
 
 #include "generator/app/program_info.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 
@@ -29,7 +30,7 @@ void TDocument::Settle() {
 std::string TDocument::Title() const {
   const bool modified = Modified();
   if (File().empty() && !modified) return std::string(kMainWindowCaption);
-  std::string title = File().empty() ? "Bez nazwy" : File().filename().string();
+  std::string title = File().empty() ? "Bez nazwy" : otv::Utf8FromPath(File().filename());
   if (modified) title += '*';
   return title + " \u2013 " + std::string(kMainWindowCaption);
 }

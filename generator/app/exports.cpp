@@ -9,6 +9,7 @@
 #include "generator/sheet/styled_runs.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -81,7 +82,7 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
   folders_.Set(row.folder, {});
   const auto chosen = app_.services.files.ChooseFileToSave(request);
   if (!chosen) return std::nullopt;
-  folders_.Set(row.folder, chosen->parent_path().string());
+  folders_.Set(row.folder, otv::Utf8FromPath(chosen->parent_path()));
   lastFolder_ = chosen->parent_path();
   Write(row, *chosen, bytes);
   return chosen;

@@ -6,6 +6,7 @@
 #include "generator/model/conversion.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kKeepDefault = -1;
 
 void TLifecycle::FormCreate() {
   app_.boundary.Run([&] { ComputeCreationState(app_.sheet); });
-  app_.boundary.Run([&] { LoadManeuverCatalogue(app_.sheet, app_.ProgramFolder().string()); });
+  app_.boundary.Run([&] { LoadManeuverCatalogue(app_.sheet, app_.ProgramFolder()); });
 }
 
 // Runs once the window has been painted: the file type's registration (which starts programs
@@ -25,7 +26,7 @@ void TLifecycle::FormCreate() {
 void TLifecycle::FormShow() {
   // A failing registration reports nothing; the program works regardless.
   try {
-    app_.services.fileTypes.Register(app_.arguments.programPath.string());
+    app_.services.fileTypes.Register(otv::Utf8FromPath(app_.arguments.programPath));
   } catch (...) {
   }
   app_.boundary.Run([&] { RunStartActions(); });

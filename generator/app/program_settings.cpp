@@ -3,6 +3,7 @@
 #include "common/leftover_files.h"
 #include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 
@@ -17,7 +18,7 @@ void TProgramSettings::RestoreFoldersAndLayout() {
   for (const TSettingKeyInfo& info : kSettingKeys) {
     if (!info.dialogFolder) continue;
     folders_.Set(info.key, ReadSetting(settings, info.key));
-    if (!folders_.Of(info.key).empty()) otv::RemoveLeftovers(folders_.Of(info.key));
+    if (!folders_.Of(info.key).empty()) otv::RemoveLeftovers(otv::PathFromUtf8(folders_.Of(info.key)));
   }
   const bool designed = ReadOption(settings, TSettingKey::graficzna);
   app_.sheet.SetChecked(TCheckField::RBKar, !designed && ReadOption(settings, TSettingKey::karta));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/path_text.h"
 #include "generator/app/setting_keys.h"
 
 namespace ostrogar {
@@ -22,7 +23,7 @@ void TRecentFiles::Remove(const std::filesystem::path& file) {
 void TRecentFiles::Read(ISettingsStore& settings) {
   files_.clear();
   for (TSettingKey key : kRecentFileKeys) {
-    std::filesystem::path file = ReadSetting(settings, key);
+    std::filesystem::path file = otv::PathFromUtf8(ReadSetting(settings, key));
     if (!file.empty() && std::find(files_.begin(), files_.end(), file) == files_.end())
       files_.push_back(std::move(file));
   }
@@ -31,7 +32,7 @@ void TRecentFiles::Read(ISettingsStore& settings) {
 
 void TRecentFiles::Write(ISettingsStore& settings) const {
   for (std::size_t i = 0; i < kRecentFileKeys.size(); ++i)
-    WriteSetting(settings, kRecentFileKeys[i], i < files_.size() ? files_[i].string() : "");
+    WriteSetting(settings, kRecentFileKeys[i], i < files_.size() ? otv::Utf8FromPath(files_[i]) : "");
 }
 
 void TRecentFiles::Changed() const {

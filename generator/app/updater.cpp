@@ -6,6 +6,7 @@
 #include "generator/app/program_info.h"
 #include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -50,12 +51,12 @@ void TUpdater::StartAtClose() {
 
 // Started from the program's own folder by its full path, never found through the search path.
 std::string TUpdater::Path() const {
-  return (app_.ProgramFolder() / kUpdaterName).string();
+  return otv::Utf8FromPath(app_.ProgramFolder() / otv::PathFromUtf8(kUpdaterName));
 }
 
 bool TUpdater::Start(std::string_view argument) {
   return app_.services.programs.Start(Path(), {std::string(argument)},
-                                      app_.ProgramFolder().string());
+                                      otv::Utf8FromPath(app_.ProgramFolder()));
 }
 
 }  // namespace ostrogar

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/path_text.h"
+#include "common/program_environment.h"
 #include "generator/cli/otvsheet.h"
 #ifdef OSTROGAR_WITH_PAPER
 #include "generator/paper/pdf_document.h"
@@ -16,18 +18,16 @@ namespace {
 
 // The date and time in the formats of the user's locale.
 std::string Now(const char* format) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = otv::LocalTime(std::time(nullptr));
   char text[128];
   const std::size_t length = std::strftime(text, sizeof text, format, &local);
   return std::string(text, length);
 }
 
 std::filesystem::path ProgramFolder(const char* argv0) {
+  std::filesystem::path self = otv::ProgramFile();
   std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0, error);
+  if (self.empty()) self = std::filesystem::absolute(otv::PathFromUtf8(argv0), error);
   return self.parent_path();
 }
 
@@ -35,7 +35,8 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 
 int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  otv::UseBytesForStandardOutput();
+  const std::vector<std::string> arguments = otv::ProgramArguments(argc, argv);
   ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), {Now("%x"), Now("%X")}, {}};
 #ifdef OSTROGAR_WITH_PAPER
   // Only PDF files need Qt's fonts; the text sheets start no Qt at all.

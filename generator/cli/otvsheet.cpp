@@ -15,6 +15,7 @@
 #include "generator/sheet/styled_runs.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_apply.h"
+#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -139,7 +140,7 @@ std::string MessageOf(const std::exception& error, const std::filesystem::path& 
 TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, std::ostream& err) {
   TCharacterSheet reader;
   try {
-    LoadManeuverCatalogue(reader, programFolder.string());
+    LoadManeuverCatalogue(reader, programFolder);
   } catch (const std::exception& error) {
     err << MessageOf(error, {});
   }
@@ -248,7 +249,7 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
       for (std::size_t i = 0; i < catalogue.lists.size(); ++i)
         sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), catalogue.lists[i]);
       if (LoadCharacterFile(sheet, file).surplusManeuvers)
-        err << "otvsheet: " << file.string() << ": " << OneLine(kSurplusManeuversMessage) << "\n";
+        err << "otvsheet: " << otv::PathForMessage(file) << ": " << OneLine(kSurplusManeuversMessage) << "\n";
       if (options.pdf) {
         if (!WritePdf(sheet, options, setting, PdfPath(options, file), err))
           status = kOtvSheetLoadFailed;

@@ -99,21 +99,21 @@ std::string ManeuverItemText(const TManeuver& maneuver) {
   return text;
 }
 
-std::optional<std::string> FindManeuverCatalogue(const std::string& programFolder) {
+std::optional<std::filesystem::path> FindManeuverCatalogue(
+    const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
-  const fs::path folder(programFolder);
   for (const fs::path& candidate :
        {folder / kCatalogueName, folder / ".." / "share" / "ostrogar" / kCatalogueName}) {
     std::error_code error;
     // Anything of that name counts, a broken link too: one that cannot be read is reported with
     // the reason.
     if (fs::exists(fs::symlink_status(candidate, error)))
-      return candidate.lexically_normal().string();
+      return candidate.lexically_normal();
   }
   return std::nullopt;
 }
 
-void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder) {
+void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder) {
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.

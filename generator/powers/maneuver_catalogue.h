@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -33,13 +34,14 @@ std::string ManeuverItemText(const TManeuver& maneuver);
 
 // Where the catalogue of a program in `programFolder` lies: beside the program, else in
 // ../share/ostrogar/ (an installed program). Empty when neither holds one.
-std::optional<std::string> FindManeuverCatalogue(const std::string& programFolder);
+std::optional<std::filesystem::path> FindManeuverCatalogue(
+    const std::filesystem::path& programFolder);
 
 // Reads the catalogue into the four maneuver lists of the sheet. Throws TUserError with
 // "Plik Manewry.dat nie istnieje." when there is none, otv::TFileError when it is there but
 // cannot be read (or is no regular file, or larger than otv::kDocumentFileLimit), and
 // otv::TLineError naming the file and the line, with the conversion message, when a number line
 // is broken (after the entries read so far have been put into the lists).
-void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::string& programFolder);
+void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder);
 
 }  // namespace ostrogar

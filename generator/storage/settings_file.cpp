@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/leftover_files.h"
+#include "common/path_text.h"
 #include "generator/storage/user_folders.h"
 
 namespace ostrogar {
@@ -19,12 +20,24 @@ bool HoldsLineEnd(std::string_view value) {
 }  // namespace
 
 std::filesystem::path SettingsFilePath() {
-  const std::filesystem::path folder = ConfigHome();
+  const std::filesystem::path folder = SettingsFolder();
   return folder.empty() ? std::filesystem::path() : folder / kSettingsFileName;
 }
 
-TSettingsFile::TSettingsFile(std::filesystem::path path, std::string section)
-    : path_(std::move(path)), section_(std::move(section)) {}
+std::filesystem::path FormerSettingsFilePath() {
+  const std::filesystem::path folder = FormerSettingsFolder();
+  return folder.empty() ? std::filesystem::path() : folder / kSettingsFileName;
+}
+
+TSettingsFile::TSettingsFile(std::filesystem::path path, std::string section,
+                             std::filesystem::path startingValues)
+    : path_(std::move(path)),
+      section_(std::move(section)),
+      startingValues_(std::move(startingValues)) {}
+
+std::string TSettingsFile::Location() const {
+  return otv::Utf8FromPath(path_);
+}
 
 const TIniDocument& TSettingsFile::Document() {
   if (!document_) {
@@ -32,6 +45,11 @@ const TIniDocument& TSettingsFile::Document() {
     if (!path_.empty()) otv::RemoveLeftovers(path_.parent_path());
     try {
       document_ = path_.empty() ? TIniDocument() : ReadIniFile(path_);
+      std::error_code missing;
+      if (!startingValues_.empty() && !std::filesystem::exists(path_, missing)) {
+        document_ = ReadIniFile(startingValues_);
+        takesOver_ = true;
+      }
     } catch (const std::exception&) {
       document_ = TIniDocument();
     }
@@ -70,7 +88,10 @@ void TSettingsFile::FlushOrThrow() {
   std::error_code ignored;
   std::filesystem::create_directories(path_.parent_path(), ignored);
   // A file that exists but cannot be read is left alone rather than replaced by our keys only.
-  TIniDocument current = ReadIniFile(path_);
+  std::error_code missing;
+  TIniDocument current = takesOver_ && !std::filesystem::exists(path_, missing)
+                             ? *document_
+                             : ReadIniFile(path_);
   for (const auto& [key, value] : unwritten_) {
     current.SetValue(section_, key, value);
   }

@@ -2,17 +2,19 @@
 
 #include <filesystem>
 
-// The per-user folders of the freedesktop base directory rules. A relative or empty
-// $XDG_CONFIG_HOME, $XDG_DATA_HOME or $XDG_STATE_HOME is ignored, as the rules ask. Empty when not even the
-// home folder is known.
+// Where the generator keeps what is the user's. Each is empty when the system does not say.
 namespace ostrogar {
 
-std::filesystem::path HomeFolder();
-// $XDG_CONFIG_HOME, by default ~/.config.
-std::filesystem::path ConfigHome();
-// $XDG_DATA_HOME, by default ~/.local/share.
-std::filesystem::path DataHome();
-// $XDG_STATE_HOME, by default ~/.local/state.
-std::filesystem::path StateHome();
+// The folder of the settings file: $XDG_CONFIG_HOME (by default ~/.config); on Windows the
+// user's application-data folder (%APPDATA%), as the Windows folder is not the user's to write.
+std::filesystem::path SettingsFolder();
+
+// Where a settings file of an older copy of the program may lie, to be read once as the
+// starting values: the Windows folder; none elsewhere.
+std::filesystem::path FormerSettingsFolder();
+
+// The folder of the copies of characters with unsaved changes: $XDG_STATE_HOME/ostrogar (by
+// default ~/.local/state/ostrogar); on Windows %LOCALAPPDATA%\ostrogar.
+std::filesystem::path RecoveryFolder();
 
 }  // namespace ostrogar

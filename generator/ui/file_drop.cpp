@@ -1,4 +1,5 @@
 #include "generator/ui/file_drop.h"
+#include "desktop/qt_text.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -20,7 +21,7 @@ std::filesystem::path TCharacterFileDrop::CharacterFileOf(const QMimeData* data)
   for (const QUrl& url : data->urls()) {
     const QString file = url.toLocalFile();
     if (!file.isEmpty() && file.endsWith(QStringLiteral(".otv"), Qt::CaseInsensitive)) {
-      return QFile::encodeName(file).toStdString();
+      return otv::ToPath(file);
     }
   }
   return {};

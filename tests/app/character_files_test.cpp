@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_program.h"
 
 namespace ostrogar {
 namespace {
@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 using F = TTextField;
 
 const fs::path kCharacters = fs::path(OSTROGAR_TEST_DATA) / "characters";
-const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
+const std::string kProgram = testing::kTestProgram;
 
 // Writes the pages the core asks the window to show into the call log.
 class TPageLog : public TSheetObserver {

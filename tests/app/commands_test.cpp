@@ -7,6 +7,7 @@
 #include "generator/app/access_letter.h"
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_program.h"
 
 namespace ostrogar {
 namespace {
@@ -18,7 +19,7 @@ using T = TTraitId;
 
 class CommandsTest : public ::testing::Test {
  protected:
-  CommandsTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
+  CommandsTest() : app(fakes.Services(), fakes.frame, {testing::kTestProgram, ""}) {
     app.FormCreate();
     fakes.log.Clear();
     fakes.messages.shown.clear();
@@ -59,7 +60,7 @@ TEST_F(CommandsTest, MenuItemsDoWhatTheirButtonsDo) {
   app.Run(TCommand::BoprogClick);
   app.Run(TCommand::BitBtn6Click1);
   app.Run(TCommand::BitBtn6Click1);
-  const std::string updater = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
+  const std::string updater = testing::UpdaterStart("/TEST=2");
   const std::string started =
       "message Program aktualizujący został uruchomiony\n"
       "Jeśli nowa aktualizacja będzie dostępna, bieżąca aplikacja zostanie zakończona";

@@ -13,6 +13,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_program.h"
 
 // The character as a document: which file it belongs to, whether it has unsaved changes, the
 // question before they would be lost, the recent files and the copy that survives a crash.
@@ -28,7 +29,7 @@ using F = TTextField;
 using D = TStepDirection;
 
 const fs::path kCharacters = fs::path(OSTROGAR_TEST_DATA) / "characters";
-const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
+const std::string kProgram = testing::kTestProgram;
 const std::string kCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
 
 // One run of the program: made, shown (without the race dialog unless asked), and closed by the
@@ -62,7 +63,7 @@ struct TRun {
 
 class DocumentTest : public ::testing::Test {
  protected:
-  fs::path Saved(const char* name) { return files.Path() / name; }
+  fs::path Saved(const char* name) { return files / name; }
   // Saves the run's character under `name` through the save dialog.
   void SaveAs(TRun& run, const char* name) {
     run.fakes.files.answers = {Saved(name)};
@@ -247,7 +248,7 @@ TEST_F(DocumentTest, RecentFilesListTheNewestFirstKeepEightAndDropAFileThatWentA
 
   fs::remove(saved[8]);
   run->Run(TOpenRecent{1});
-  EXPECT_THAT(run.fakes.messages.shown.back(), StartsWith("Plik „" + saved[8].string()));
+  EXPECT_THAT(run.fakes.messages.shown.back(), StartsWith("Plik „" + otv::PathForMessage(saved[8])));
   EXPECT_EQ(run->RecentFiles().Files().size(), 7U);
 
   // The list outlives the run.

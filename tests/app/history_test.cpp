@@ -10,6 +10,7 @@
 #include "generator/app/generator.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
+#include "tests/support/test_program.h"
 
 namespace ostrogar {
 namespace {
@@ -21,7 +22,7 @@ using L = TManeuverListId;
 
 class HistoryTest : public ::testing::Test {
  protected:
-  HistoryTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
+  HistoryTest() : app(fakes.Services(), fakes.frame, {testing::kTestProgram, ""}) {
     app.FormCreate();
     app.Sheet().SetManeuverCatalogue(L::LMan_ww, {{"Chwyt", 3, 1}});
     fakes.dialogs.raceChoice = [](TRaceDialogState& state) {

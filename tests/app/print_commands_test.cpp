@@ -14,6 +14,7 @@
 #include "generator/sheet/rtf_writer.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/test_program.h"
 
 namespace ostrogar {
 namespace {
@@ -33,7 +34,7 @@ std::string ReadBytes(const fs::path& path) {
 
 class PrintCommandsTest : public ::testing::Test {
  protected:
-  PrintCommandsTest() : app(fakes.Services(), fakes.frame, {"/opt/ostrogar/bin/ostrogar", ""}) {
+  PrintCommandsTest() : app(fakes.Services(), fakes.frame, {testing::kTestProgram, ""}) {
     app.FormCreate();
     app.AttachSheetBox(&box);
     fakes.log.Clear();

@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "common/atomic_file.h"
+#include "common/path_text.h"
 #include "generator/app/generator.h"
 #include "generator/storage/settings_file.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/test_program.h"
 
 // The start and close steps with the real settings file in a temporary home.
 namespace ostrogar {
@@ -17,9 +19,9 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
-const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
-const std::string kUpdaterStop = "start /opt/ostrogar/bin/otvklupd /STOP=15 in /opt/ostrogar/bin";
+const std::string kProgram = testing::kTestProgram;
+const std::string kUpdaterTest = testing::UpdaterStart("/TEST=2");
+const std::string kUpdaterStop = testing::UpdaterStart("/STOP=15");
 const std::string kNoRecentFiles =
     "ostatni1=\r\nostatni2=\r\nostatni3=\r\nostatni4=\r\nostatni5=\r\nostatni6=\r\nostatni7=\r\n"
     "ostatni8=\r\n";
@@ -28,7 +30,7 @@ class SettingsRoundTripTest : public ::testing::Test {
  protected:
   // One run of the program up to its first show, on the given day of the year.
   struct TRun {
-    explicit TRun(int day) {
+    TRun(const std::filesystem::path& file, int day) : settings(file, std::string(kSettingsSection)) {
       fakes.clock.day = day;
       generator.FormCreate();
       fakes.log.Clear();
@@ -43,7 +45,7 @@ class SettingsRoundTripTest : public ::testing::Test {
       return std::find(log.begin(), log.end(), entry) != log.end();
     }
     testing::TFakeServices fakes;
-    TSettingsFile settings{SettingsFilePath(), std::string(kSettingsSection)};
+    TSettingsFile settings;
     TServices services{fakes.messages,  fakes.dialogs,  settings,    fakes.fileTypes,
                        fakes.programs,  fakes.urls,     fakes.clock, fakes.screen,
                        fakes.random,    fakes.help,     fakes.files, fakes.printer,
@@ -62,7 +64,7 @@ class SettingsRoundTripTest : public ::testing::Test {
 };
 
 TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
-  TRun run(20);
+  TRun run(path, 20);
   EXPECT_TRUE(run.Logged("race dialog"));
   EXPECT_TRUE(run.Logged(kUpdaterTest));
   EXPECT_EQ(FileText(), "<missing>");
@@ -74,7 +76,7 @@ TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
                 kNoRecentFiles);
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 
-  TRun early(10);  // |10 - 20| is not more than 15
+  TRun early(path, 10);  // |10 - 20| is not more than 15
   EXPECT_FALSE(early.Logged(kUpdaterTest));
 }
 
@@ -82,7 +84,7 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   Prepare(
       "[ostrogartv]\nx=300\ny=40\nzapotv=/home/gracz/postacie\nzaptxt=/tmp\nkarta=1\n"
       "dzien=100\n[inne]\nklucz=zostaje\n");
-  TRun run(110);
+  TRun run(path, 110);
   EXPECT_TRUE(run.Logged("window place 300,40 831x603"));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "/home/gracz/postacie");
   EXPECT_TRUE(run.generator.PrintLayout() == TPrintLayout::Card);
@@ -97,7 +99,7 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
 
 TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) {
   Prepare("[ostrogartv]\nzap=0\nx=300\ny=40\nzapotv=/home/gracz/postacie\nkarta=1\n");
-  TRun run(100);
+  TRun run(path, 100);
   EXPECT_THAT(run.fakes.log.Entries(), Not(Contains(HasSubstr("window place"))));
   EXPECT_EQ(run.generator.DialogFolders().Of(TSettingKey::zapotv), "");
   EXPECT_FALSE(run.generator.PrintLayout() == TPrintLayout::Card);
@@ -107,7 +109,7 @@ TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) 
 
 TEST_F(SettingsRoundTripTest, ANonNumberStopsTheStartActionsWithTheIntegerMessage) {
   Prepare("[ostrogartv]\nx=lewo\n");
-  TRun run(100);
+  TRun run(path, 100);
   EXPECT_EQ(run.fakes.messages.shown,
             std::vector<std::string>{"'lewo' nie jest poprawną wartością całkowitą"});
   EXPECT_FALSE(run.Logged("race dialog"));
@@ -116,7 +118,7 @@ TEST_F(SettingsRoundTripTest, ANonNumberStopsTheStartActionsWithTheIntegerMessag
 
 TEST_F(SettingsRoundTripTest, SaveInTheDialogChangesTheNextStartAndCancelWritesNothing) {
   {
-    TRun run(100);
+    TRun run(path, 100);
     run.fakes.dialogs.settingsChoice = [](TSettingsDialogState& state) { state.pok = false; };
     run.fakes.dialogs.settingsResult = TModalResult::Cancel;
     run.generator.Run(TCommand::Ustawienia1Click);
@@ -126,19 +128,18 @@ TEST_F(SettingsRoundTripTest, SaveInTheDialogChangesTheNextStartAndCancelWritesN
     run.generator.Run(TCommand::Ustawienia1Click);
     EXPECT_EQ(FileText(), "[ostrogartv]\r\nzap=1\r\npok=0\r\nakt=1\r\n");
   }
-  TRun next(100);
+  TRun next(path, 100);
   EXPECT_FALSE(next.Logged("race dialog"));
 }
 
 TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillCloses) {
   otv::WriteFileAtomically(home.Root() / "plik", "");
-  testing::TTemporaryHome::Set("XDG_CONFIG_HOME", home.Root() / "plik");
-  TRun run(100);
+  const std::filesystem::path inAFile = home.Root() / "plik" / "ostrogarkl.ini";
+  TRun run(inAFile, 100);
   run.fakes.log.Clear();
   run.Close();
   EXPECT_EQ(run.fakes.messages.shown,
-            std::vector<std::string>{"Unable to write to " +
-                                     (home.Root() / "plik/ostrogarkl.ini").string()});
+            std::vector<std::string>{"Unable to write to " + otv::Utf8FromPath(inAFile)});
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 }
 
@@ -153,7 +154,7 @@ TEST_F(SettingsRoundTripTest, TheStartClearsWhatAKilledSaveLeftInTheRememberedFo
     std::ofstream(name, std::ios::binary) << "postać";
   Prepare("[ostrogartv]\nzaptxt=" + folder.string() + "\n");
   ASSERT_TRUE(std::filesystem::exists(leftover));
-  TRun run(100);
+  TRun run(path, 100);
   EXPECT_FALSE(std::filesystem::exists(leftover));
   EXPECT_EQ(testing::TTemporaryHome::Contents(folder / "Borgil.otv"), "postać");
 }

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "generator/app/generator.h"
+#include "common/user_error.h"
+#include "tests/common/temporary_folder.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_program.h"
 
 namespace ostrogar {
 namespace {
@@ -17,9 +19,9 @@ using ::testing::IsSupersetOf;
 using ::testing::Not;
 using F = TTextField;
 
-const std::string kProgram = "/opt/ostrogar/bin/ostrogar";
-const std::string kUpdaterStop = "start /opt/ostrogar/bin/otvklupd /STOP=15 in /opt/ostrogar/bin";
-const std::string kUpdaterTest = "start /opt/ostrogar/bin/otvklupd /TEST=2 in /opt/ostrogar/bin";
+const std::string kProgram = testing::kTestProgram;
+const std::string kUpdaterStop = testing::UpdaterStart("/STOP=15");
+const std::string kUpdaterTest = testing::UpdaterStart("/TEST=2");
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -49,14 +51,12 @@ TEST_F(StartupTest, CreationComputesTheSheetAndReadsTheCatalogueButRegistersNoth
 
 TEST_F(StartupTest, ACatalogueThatCannotBeReadIsReportedWithTheReason) {
   namespace fs = std::filesystem;
-  const fs::path folder =
-      fs::temp_directory_path() / ("ostrogar-startup-" + std::to_string(::getpid()));
+  const otv::testing::TTemporaryFolder folder;
   fs::create_directories(folder / "manewry.dat");  // there, but no file to read
   generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
                                            TStartupArguments{(folder / "ostrogar").string(), ""});
   generator->FormCreate();
-  fs::remove_all(folder);
-  EXPECT_THAT(fakes.messages.shown, Contains("Plik „" + (folder / "manewry.dat").string() +
+  EXPECT_THAT(fakes.messages.shown, Contains("Plik „" + otv::PathForMessage(folder / "manewry.dat") +
                                              "”: nie jest zwykłym plikiem, lecz folderem."));
   EXPECT_THAT(fakes.messages.shown, Not(Contains("Plik Manewry.dat nie istnieje.")));
 }

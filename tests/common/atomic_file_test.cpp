@@ -1,13 +1,16 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
 
+#include "common/path_text.h"
 #include "common/user_error.h"
+#include "tests/common/links.h"
 #include "tests/common/temporary_folder.h"
 
 namespace otv {
@@ -68,12 +71,6 @@ TFailure FailureOf(const std::function<void()>& action) {
   return {};
 }
 
-mode_t PermissionsOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(::stat(path.c_str(), &status), 0);
-  return status.st_mode & 07777;
-}
-
 TEST(WriteFileAtomically, CreatesAndReplacesAFileLeavingNothingElseBehind) {
   TTemporaryFolder folder;
   const fs::path target = folder / "postać.otv";
@@ -86,15 +83,19 @@ TEST(WriteFileAtomically, CreatesAndReplacesAFileLeavingNothingElseBehind) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"postać.otv"});
 }
 
+#ifndef _WIN32
+// On Windows a file's rights come from its folder's access list, which the new file gets too.
 TEST(WriteFileAtomically, AReplacedFileKeepsItsPermissions) {
   TTemporaryFolder folder;
   const fs::path target = folder / "a.otv";
   WriteBytes(target, "old");
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(target, kept);
   WriteFileAtomically(target, "new");
   EXPECT_EQ(ReadBytes(target), "new");
-  EXPECT_EQ(PermissionsOf(target), 0640u);
+  EXPECT_EQ(fs::status(target).permissions(), kept);
 }
+#endif
 
 TEST(WriteFileAtomically, AFailureLeavesTheOldFileAsItWasAndSaysWhy) {
   const std::string old = "old content\r\n";
@@ -150,7 +151,14 @@ TEST(WriteFileAtomically, RefusesAnythingButARegularFileAndAMissingFolder) {
   EXPECT_TRUE(fs::is_empty(folder / "sub"));
   EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "none" / "a.otv", "x"); }).systemError,
             ENOENT);
-  // A rename over a pipe or a device would put a plain file in its place.
+  EXPECT_EQ(FailureOf([&] { AppendToFile(folder / "sub", "x"); }).systemError, EISDIR);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
+}
+
+#ifndef _WIN32
+// A rename over a pipe or a device would put a plain file in its place.
+TEST(WriteFileAtomically, RefusesAPipeAndADevice) {
+  TTemporaryFolder folder;
   ASSERT_EQ(::mkfifo((folder / "rura").c_str(), 0600), 0);
   fs::create_symlink("/dev/null", folder / "nic");
   for (const char* name : {"rura", "nic"}) {
@@ -166,13 +174,14 @@ TEST(WriteFileAtomically, RefusesAnythingButARegularFileAndAMissingFolder) {
   }
   EXPECT_TRUE(fs::is_fifo(folder / "rura"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "nic")));
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"nic", "rura", "sub"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"nic", "rura"}));
 }
+#endif
 
 TEST(WriteFileAtomically, ALoopOfLinksIsReportedAsSuch) {
   TTemporaryFolder folder;
-  fs::create_symlink("b.otv", folder / "a.otv");
-  fs::create_symlink("a.otv", folder / "b.otv");
+  OSTROGAR_LINK_OR_SKIP("b.otv", folder / "a.otv");
+  OSTROGAR_LINK_OR_SKIP("a.otv", folder / "b.otv");
   EXPECT_EQ(FailureOf([&] { WriteFileAtomically(folder / "a.otv", "x"); }).systemError, ELOOP);
   EXPECT_EQ(FailureOf([&] { AppendToFile(folder / "a.otv", "x"); }).systemError, ELOOP);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "a.otv")));
@@ -197,7 +206,7 @@ TEST(WriteFileAtomically, ATargetNameOfTheLongestLengthIsSavedAndAppendedTo) {
   EXPECT_EQ(ReadBytes(folder / name), "second\r\nthird\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
   for (const fs::path& opened : calls.opened) {
-    const std::string beside = opened.filename().string();
+    const std::string beside = Utf8FromPath(opened.filename());
     if (beside == name) continue;
     EXPECT_LE(beside.size(), 255u);
     EXPECT_TRUE(beside.starts_with(".") && beside.ends_with(".ostrogar-tmp")) << beside;
@@ -212,7 +221,7 @@ TEST(WriteFileAtomically, ThroughASymbolicLinkTheLinkedFileChangesAndTheLinkStay
   const fs::path real = folder / "real" / "a.otv";
   const fs::path link = folder / "link.otv";
   WriteBytes(real, "old");
-  fs::create_symlink(fs::path("real") / "a.otv", link);
+  OSTROGAR_LINK_OR_SKIP(fs::path("real") / "a.otv", link);
   WriteFileAtomically(link, "new");
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
   EXPECT_EQ(fs::read_symlink(link), fs::path("real") / "a.otv");

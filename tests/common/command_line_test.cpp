@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/path_text.h"
+
 namespace otv {
 namespace {
 
@@ -18,7 +20,9 @@ TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
   } cases[] = {
       {{}, TAction::OpenWindow, "", 0},
       {{"postać.otv"}, TAction::OpenWindow, "postać.otv", 1},
+#ifndef _WIN32  // names on Windows are always Unicode
       {{"/dane/z\xFF.otv"}, TAction::OpenWindow, "/dane/z\xFF.otv", 1},
+#endif
       {{"--help"}, TAction::PrintHelp, "", 1},
       {{"-h"}, TAction::PrintHelp, "", 1},
       {{"--version"}, TAction::PrintVersion, "", 1},
@@ -34,7 +38,7 @@ TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
     SCOPED_TRACE(c.arguments.empty() ? std::string("none") : c.arguments.front());
     const TCommandLine line = ReadCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(Utf8FromPath(line.file), c.file);
     EXPECT_EQ(line.used, c.used);
   }
 }

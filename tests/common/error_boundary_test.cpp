@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/path_text.h"
+
 namespace otv {
 namespace {
 
@@ -29,10 +31,11 @@ TEST(FailureText, WordsEachFailureInTheProgramsTexts) {
     std::exception_ptr failure;
     std::string text;
   } cases[] = {
-      {"file error with its file", Thrown(TFileError(ENOENT, "/dane/żółw.otv")),
+      {"file error with its file", Thrown(TFileError(ENOENT, PathFromUtf8("/dane/żółw.otv"))),
        "Plik „/dane/żółw.otv”: nie ma takiego pliku ani folderu."},
       // However long, the path stays whole; its odd bytes are shown, not passed on.
-      {"a long path with odd bytes", Thrown(TFileError(EACCES, kLongFolder + "/a\nb\xFF.otv")),
+      {"a long path with odd bytes",
+       Thrown(TFileError(EACCES, PathFromUtf8(kLongFolder + "/a\nb\xFF.otv"))),
        "Plik „" + kLongFolder + "/a\u240Ab\uFFFD.otv”: brak dostępu do pliku."},
       {"file error without a path", Thrown(TFileError(EIO, "")), "Błąd wejścia/wyjścia nr 5."},
       {"user error", Thrown(TUserError("'abc' nie jest poprawną wartością całkowitą")),

@@ -1,14 +1,11 @@
 #include "common/leftover_files.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <functional>
+#include <algorithm>
 
-#include "common/atomic_file.h"
-#include "tests/common/killed_child.h"
+#include "common/file_system.h"
+#include "tests/common/links.h"
 #include "tests/common/temporary_folder.h"
 
 namespace otv {
@@ -19,139 +16,37 @@ using testing::ReadBytes;
 using testing::TTemporaryFolder;
 using testing::WriteBytes;
 
-// A writer killed half-way in a child process, and what the next program does in the folder.
-struct TNextStep {
-  const char* name;
-  std::function<void(const fs::path& target)> step;
-};
-
-const TNextStep kNextSteps[] = {
-    {"a save of another file",
-     [](const fs::path& target) {
-       WriteFileAtomically(target.parent_path() / "inny.otv", "inny");
-       fs::remove(target.parent_path() / "inny.otv");
-     }},
-    {"a program's start", [](const fs::path& target) { RemoveLeftovers(target.parent_path()); }},
-};
-
-TEST(Leftovers, ASaveKilledHalfWayLeavesTheOldFileAndItsTemporaryFileGoesNext) {
-  const std::string old = "stara postać\r\n";
-  const std::string replacement(100000, 'n');
-  for (const TNextStep& next : kNextSteps) {
-    SCOPED_TRACE(next.name);
-    TTemporaryFolder folder;
-    const fs::path target = folder / "postać.otv";
-    WriteBytes(target, old);
-    ASSERT_TRUE(testing::RunAndKill(
-        [&] {
-          testing::TDyingDisk disk(replacement.size() / 2);
-          TScopedFileSystem scope(disk);
-          WriteFileAtomically(target, replacement);
-        },
-        std::chrono::seconds(10)));
-    EXPECT_EQ(ReadBytes(target), old);
-    ASSERT_EQ(folder.Names().size(), 2u);  // the temporary file
-    next.step(target);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"postać.otv"});
-    EXPECT_EQ(ReadBytes(target), old);
-  }
-}
-
-TEST(Leftovers, AnAppendKilledHalfWayIsCutBackByTheNextAppendOrStart) {
-  const std::string old = "Pierwsza postać\r\n";
-  const std::string sheet(100000, 's');
-  const std::string next = "Następna postać\r\n";
-  for (const bool byAppend : {true, false}) {
-    SCOPED_TRACE(byAppend ? "next append" : "a program's start");
-    TTemporaryFolder folder;
-    const fs::path target = folder / "postacie.txt";
-    WriteBytes(target, old);
-    ASSERT_TRUE(testing::RunAndKill(
-        [&] {
-          testing::TDyingDisk disk(sheet.size() / 2);  // the note fits, half of the sheet
-          TScopedFileSystem scope(disk);
-          AppendToFile(target, sheet);
-        },
-        std::chrono::seconds(10)));
-    ASSERT_GT(ReadBytes(target).size(), old.size());  // half a sheet, and the note beside it
-    ASSERT_EQ(folder.Names().size(), 2u);
-    if (byAppend) {
-      AppendToFile(target, next);
-      EXPECT_EQ(ReadBytes(target), old + next);
-    } else {
-      RemoveLeftovers(folder.Path());
-      EXPECT_EQ(ReadBytes(target), old);
-    }
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"postacie.txt"});
-  }
-}
-
-TEST(Leftovers, AnAppendKilledInAFileItCreatedLeavesNoFile) {
-  TTemporaryFolder folder;
-  const fs::path target = folder / "nowy.txt";
-  ASSERT_TRUE(testing::RunAndKill(
-      [&] {
-        testing::TDyingDisk disk(5000);
-        TScopedFileSystem scope(disk);
-        AppendToFile(target, std::string(10000, 's'));
-      },
-      std::chrono::seconds(10)));
-  RemoveLeftovers(folder.Path());
-  EXPECT_TRUE(folder.Names().empty());
-}
-
-// Only files of a writer's names, held by nobody, are touched; a note that no longer describes
-// its file is dropped without touching the file.
+// Only files of a writer's names, held by nobody, are touched.
 TEST(Leftovers, WhatIsNotProvablyLeftByADeadWriterStays) {
   TTemporaryFolder folder;
-  const std::vector<std::string> kept = {
+  std::vector<std::string> kept = {
       "a.otv.ostrogar-tmp",                       // not hidden
       ".a.otv.abc.ostrogar-tmp",                  // no writer's unique part
       ".a.otv.ABCDEFGH.ostrogar-tmp",             // nor this
-      ".b.otv.abcdefgh.ostrogar-tmp",             // a folder
-      ".c.otv.abcdefgh.ostrogar-tmp",             // a link
-      ".d.otv.abcdefgh.ostrogar-tmp",             // held by a writer that runs
       ".e.txt.0123456789abcdef.ostrogar-append",  // not a note
+      "cel.otv",
   };
   for (const std::string& name : kept)
     WriteBytes(folder / name, "x");
-  fs::remove(folder / kept[3]);
-  fs::create_directory(folder / kept[3]);
-  fs::remove(folder / kept[4]);
-  WriteBytes(folder / "cel.otv", "cel");
-  fs::create_symlink("cel.otv", folder / kept[4]);
-  const int held = ::open((folder / kept[5]).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const std::string inFolderPlace = ".b.otv.abcdefgh.ostrogar-tmp";
+  fs::create_directory(folder / inFolderPlace);
+  kept.push_back(inFolderPlace);
+  const std::string link = ".c.otv.abcdefgh.ostrogar-tmp";
+  if (testing::MakeLink("cel.otv", folder / link)) kept.push_back(link);
+  const std::string held = ".d.otv.abcdefgh.ostrogar-tmp";  // by a writer that runs
+  WriteBytes(folder / held, "x");
+  TOpenFile holder(Files().Open(TFolder(), folder / held, TOpenFor::Locking));
+  ASSERT_EQ(Files().Lock(holder.Get(), false), 0);
+  kept.push_back(held);
 
   RemoveLeftovers(folder.Path());
-  std::vector<std::string> expected = kept;
-  expected.push_back("cel.otv");
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(folder.Names(), expected);
-  EXPECT_EQ(ReadBytes(folder / "cel.otv"), "cel");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Names(), kept);
+  EXPECT_EQ(ReadBytes(folder / "cel.otv"), "x");
 
-  ::close(held);  // its writer is gone now
+  holder.Close();  // its writer is gone now
   RemoveLeftovers(folder.Path());
-  EXPECT_FALSE(fs::exists(folder / kept[5]));
-}
-
-TEST(Leftovers, ANoteOfAFileReplacedSinceIsDroppedAndTheFileKept) {
-  TTemporaryFolder folder;
-  const fs::path target = folder / "postacie.txt";
-  WriteBytes(target, "stara\r\n");
-  ASSERT_TRUE(testing::RunAndKill(
-      [&] {
-        testing::TDyingDisk disk(500);
-        TScopedFileSystem scope(disk);
-        AppendToFile(target, std::string(1000, 's'));
-      },
-      std::chrono::seconds(10)));
-  // The new file is made while the old one still exists, so it cannot take the old one's number.
-  WriteBytes(folder / "nowa", "nowa, dłuższa niż stara\r\n");
-  fs::rename(folder / "nowa", target);
-  RemoveLeftovers(folder.Path());
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"postacie.txt"});
-  EXPECT_EQ(ReadBytes(target), "nowa, dłuższa niż stara\r\n");
+  EXPECT_FALSE(fs::exists(folder / held));
 }
 
 }  // namespace

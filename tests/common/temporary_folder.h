@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/path_text.h"
+
 // A fresh folder for one test, removed with everything in it at the end of the test.
 namespace otv::testing {
 
@@ -26,13 +28,15 @@ class TTemporaryFolder {
   TTemporaryFolder& operator=(const TTemporaryFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  std::filesystem::path operator/(const std::string& name) const {
+    return path_ / PathFromUtf8(name);
+  }
 
   // The names of everything in the folder, sorted.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
+      names.push_back(Utf8FromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -4,41 +4,46 @@
 
 #include <cerrno>
 
+#include "common/path_text.h"
+
 namespace otv {
 namespace {
 
 TEST(FileErrorMessage, SaysWhatHappenedToWhichFile) {
   const std::string file = "/dane/żółw.otv";
+  const std::filesystem::path path = PathFromUtf8(file);
   const struct {
     TFileError error;
     const char* reason;
   } cases[] = {
-      {TFileError(ENOENT, file), "nie ma takiego pliku ani folderu"},
-      {TFileError(ENOTDIR, file), "nie ma takiego pliku ani folderu"},
-      {TFileError(EACCES, file), "brak dostępu do pliku"},
-      {TFileError(EPERM, file), "brak dostępu do pliku"},
-      {TFileError(EROFS, file), "system plików jest tylko do odczytu"},
-      {TFileError(ELOOP, file), "dowiązania symboliczne tworzą pętlę"},
-      {TFileError(ENAMETOOLONG, file), "nazwa pliku jest za długa"},
-      {TFileError(ENOSPC, file), "dysk jest pełny"},
-      {TFileError(EDQUOT, file), "dysk jest pełny"},
-      {TFileError(EWOULDBLOCK, file), "plik jest zajęty przez inny program"},
-      {TFileError(EIO, file), "błąd wejścia/wyjścia nr 5"},
-      {TFileError(EXDEV, file), "błąd wejścia/wyjścia nr 18"},
-      {TFileError(EISDIR, file), "nie jest zwykłym plikiem, lecz folderem"},
-      {TFileError::NotRegular(TFileKind::Folder, file), "nie jest zwykłym plikiem, lecz folderem"},
-      {TFileError::NotRegular(TFileKind::Pipe, file),
+      {TFileError(ENOENT, path), "nie ma takiego pliku ani folderu"},
+      {TFileError(ENOTDIR, path), "nie ma takiego pliku ani folderu"},
+      {TFileError(EACCES, path), "brak dostępu do pliku"},
+      {TFileError(EPERM, path), "brak dostępu do pliku"},
+      {TFileError(EROFS, path), "system plików jest tylko do odczytu"},
+      {TFileError(ELOOP, path), "dowiązania symboliczne tworzą pętlę"},
+      {TFileError(ENAMETOOLONG, path), "nazwa pliku jest za długa"},
+      {TFileError(ENOSPC, path), "dysk jest pełny"},
+#ifdef EDQUOT
+      {TFileError(EDQUOT, path), "dysk jest pełny"},
+#endif
+      {TFileError(EWOULDBLOCK, path), "plik jest zajęty przez inny program"},
+      {TFileError(EIO, path), "błąd wejścia/wyjścia nr 5"},
+      {TFileError(EXDEV, path), "błąd wejścia/wyjścia nr 18"},
+      {TFileError(EISDIR, path), "nie jest zwykłym plikiem, lecz folderem"},
+      {TFileError::NotRegular(TFileKind::Folder, path), "nie jest zwykłym plikiem, lecz folderem"},
+      {TFileError::NotRegular(TFileKind::Pipe, path),
        "nie jest zwykłym plikiem, lecz potokiem (FIFO)"},
-      {TFileError::NotRegular(TFileKind::CharacterDevice, file),
+      {TFileError::NotRegular(TFileKind::CharacterDevice, path),
        "nie jest zwykłym plikiem, lecz urządzeniem znakowym"},
-      {TFileError::NotRegular(TFileKind::BlockDevice, file),
+      {TFileError::NotRegular(TFileKind::BlockDevice, path),
        "nie jest zwykłym plikiem, lecz urządzeniem blokowym"},
-      {TFileError::NotRegular(TFileKind::Socket, file), "nie jest zwykłym plikiem, lecz gniazdem"},
-      {TFileError::NotRegular(TFileKind::Other, file), "nie jest zwykłym plikiem"},
+      {TFileError::NotRegular(TFileKind::Socket, path), "nie jest zwykłym plikiem, lecz gniazdem"},
+      {TFileError::NotRegular(TFileKind::Other, path), "nie jest zwykłym plikiem"},
       // A size just over the limit never reads as the limit.
-      {TFileError::TooLarge((64u << 20) + 1, 64u << 20, file),
+      {TFileError::TooLarge((64u << 20) + 1, 64u << 20, path),
        "jest za duży: 64,1 MB, a można wczytać najwyżej 64 MB"},
-      {TFileError::TooLarge(3'000'000'000u, 16u << 20, file),
+      {TFileError::TooLarge(3'000'000'000u, 16u << 20, path),
        "jest za duży: 2861,1 MB, a można wczytać najwyżej 16 MB"},
   };
   for (const auto& c : cases) {
@@ -51,9 +56,9 @@ TEST(FileErrorMessage, SaysWhatHappenedToWhichFile) {
 }
 
 TEST(FileError, CarriesWhatHappenedAndThePath) {
-  const TFileError error(EACCES, "/tmp/żółw.otv");
+  const TFileError error(EACCES, PathFromUtf8("/tmp/żółw.otv"));
   EXPECT_EQ(error.SystemError(), EACCES);
-  EXPECT_EQ(error.Path(), "/tmp/żółw.otv");
+  EXPECT_EQ(Utf8FromPath(error.Path()), "/tmp/żółw.otv");
   EXPECT_STREQ(error.what(), "/tmp/żółw.otv: Permission denied");
   const TFileError pipe = TFileError::NotRegular(TFileKind::Pipe, "/tmp/rura");
   EXPECT_EQ(pipe.Kind(), TFileKind::Pipe);

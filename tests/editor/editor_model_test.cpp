@@ -166,7 +166,7 @@ TEST(EditorModel, ControlsAreEnabledAsTheEditingGoesOn) {
 TEST(EditorModel, TheTitleNamesTheOpenFileAndMarksAnUnsavedChange) {
   TEditorModel model;
   EXPECT_EQ(model.WindowTitle(), "O: TV KL - Rezezi OTV");
-  Load(model, "a\r\n", "/dane/postać.otv");
+  Load(model, "a\r\n", u8"/dane/postać.otv");
   EXPECT_EQ(model.WindowTitle(), "postać.otv – O: TV KL - Rezezi OTV");
   model.EDaneChange("b");
   EXPECT_EQ(model.WindowTitle(), "postać.otv – O: TV KL - Rezezi OTV") << "typed, not committed";
@@ -176,8 +176,10 @@ TEST(EditorModel, TheTitleNamesTheOpenFileAndMarksAnUnsavedChange) {
   model.Save(out, "/kopie/kopia.otv");
   EXPECT_EQ(model.WindowTitle(), "kopia.otv – O: TV KL - Rezezi OTV") << "saved as another";
   EXPECT_EQ(model.EPlik(), "/kopie/kopia.otv");
+#ifndef _WIN32  // names on Windows are always Unicode
   Load(model, "a\r\n", "/dane/z\nowa\xFF.otv");
   EXPECT_EQ(model.WindowTitle(), "z\u240Aowa\uFFFD.otv – O: TV KL - Rezezi OTV");
+#endif
 }
 
 TEST(EditorModel, PickingAnotherEntryDropsTheTypedText) {

@@ -14,7 +14,7 @@
 #include "generator/cli/otvsheet.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/storage/character_file_reader.h"
-#include "generator/storage/file_type_registration.h"
+#include "generator/storage/freedesktop_file_types.h"
 #include "generator/storage/ini_document.h"
 #include "generator/storage/recovery_store.h"
 #include "generator/storage/settings_file.h"
@@ -108,7 +108,7 @@ const TReader kReaders[] = {
     {"Catalogue", "manewry.dat", otv::kDocumentFileLimit,
      [](const fs::path& folder) {
        TCharacterSheet sheet;
-       return Told([&] { LoadManeuverCatalogue(sheet, folder.string()); });
+       return Told([&] { LoadManeuverCatalogue(sheet, folder); });
      }},
     {"Settings", "ostrogarkl.ini", otv::kSmallFileLimit,
      [](const fs::path& folder) { return Told([&] { ReadIniFile(folder / "ostrogarkl.ini"); }); }},

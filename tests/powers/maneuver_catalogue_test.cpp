@@ -1,7 +1,6 @@
 #include "generator/powers/maneuver_catalogue.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <streambuf>
 
 #include "generator/model/conversion.h"
+#include "tests/common/temporary_folder.h"
 
 namespace ostrogar {
 namespace {
@@ -149,38 +149,36 @@ TEST(ManeuverCatalogue, AStreamThatFailsIsAFileErrorNotAShortCatalogue) {
 class CatalogueFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("ostrogar-catalogue-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    root = scratch.Path();
     fs::create_directories(root / "bin");
   }
-  void TearDown() override { fs::remove_all(root); }
   void Place(const fs::path& where) {
     fs::create_directories(where.parent_path());
     fs::copy_file(kCatalogues / "good.dat", where);
   }
+  otv::testing::TTemporaryFolder scratch;
   fs::path root;
 };
 
 TEST_F(CatalogueFolder, IsFoundBesideTheProgramFirstThenInTheSharedDataFolder) {
-  EXPECT_FALSE(FindManeuverCatalogue((root / "bin").string()));
+  EXPECT_FALSE(FindManeuverCatalogue(root / "bin"));
   Place(root / "share" / "ostrogar" / "manewry.dat");
-  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()),
-            (root / "share" / "ostrogar" / "manewry.dat").string());
+  EXPECT_EQ(FindManeuverCatalogue(root / "bin"),
+            (root / "share" / "ostrogar" / "manewry.dat").lexically_normal());
   Place(root / "bin" / "manewry.dat");
-  EXPECT_EQ(FindManeuverCatalogue((root / "bin").string()),
-            (root / "bin" / "manewry.dat").string());
+  EXPECT_EQ(FindManeuverCatalogue(root / "bin"), (root / "bin" / "manewry.dat").lexically_normal());
 }
 
 TEST_F(CatalogueFolder, LoadingFillsTheCheckListsOrSaysTheFileIsMissing) {
   TCharacterSheet sheet;
   try {
-    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    LoadManeuverCatalogue(sheet, root / "bin");
     FAIL() << "no error";
   } catch (const TUserError& error) {
     EXPECT_STREQ(error.what(), "Plik Manewry.dat nie istnieje.");
   }
   Place(root / "bin" / "manewry.dat");
-  LoadManeuverCatalogue(sheet, (root / "bin").string());
+  LoadManeuverCatalogue(sheet, root / "bin");
   EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_ww).items.size(), 2u);
   EXPECT_EQ(sheet.Maneuvers(TManeuverListId::LMan_wr).records[0].Name, "Rzut z obrotu");
 }
@@ -190,7 +188,7 @@ TEST_F(CatalogueFolder, ACatalogueThatIsAFolderSaysWhy) {
   fs::create_directory(catalogue);
   TCharacterSheet sheet;
   try {
-    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    LoadManeuverCatalogue(sheet, root / "bin");
     FAIL() << "no error";
   } catch (const otv::TFileError& error) {
     EXPECT_EQ(error.SystemError(), EISDIR);
@@ -205,7 +203,7 @@ TEST_F(CatalogueFolder, ACatalogueThatCannotBeReadSaysWhy) {
   if (std::ifstream(catalogue)) GTEST_SKIP() << "the permissions do not hold for this user";
   TCharacterSheet sheet;
   try {
-    LoadManeuverCatalogue(sheet, (root / "bin").string());
+    LoadManeuverCatalogue(sheet, root / "bin");
     FAIL() << "no error";
   } catch (const otv::TFileError& error) {
     EXPECT_EQ(error.SystemError(), EACCES);

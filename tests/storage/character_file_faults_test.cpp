@@ -1,7 +1,7 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef __linux__
 #include <sys/mount.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
 #include "tests/storage/storage_fixture.h"
+#include "tests/common/temporary_folder.h"
 #include "tests/support/full_disk.h"
 
 namespace ostrogar {
@@ -79,11 +80,16 @@ TEST(CharacterFileFaults, AStreamThatFailsWhileReadingIsAnInputOutputError) {
 
 // A device would give bytes without end, a folder none: neither is read.
 TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
-  for (const auto& [path, kind] :
-       {std::pair{"/dev/zero", "urządzeniem znakowym"}, std::pair{"/tmp", "folderem"}}) {
+#ifdef _WIN32
+  const fs::path device = R"(\\.\NUL)";
+#else
+  const fs::path device = "/dev/zero";
+#endif
+  for (const auto& [path, kind] : {std::pair{device, "urządzeniem znakowym"},
+                                   std::pair{fs::temp_directory_path(), "folderem"}}) {
     SCOPED_TRACE(path);
     try {
-      ReadCharacterFile(fs::path(path));
+      ReadCharacterFile(path);
       ADD_FAILURE() << "read";
     } catch (const otv::TFileError& error) {
       EXPECT_EQ(otv::FileErrorReason(error), std::string("nie jest zwykłym plikiem, lecz ") + kind);
@@ -93,25 +99,7 @@ TEST(CharacterFileFaults, OnlyARegularFileIsRead) {
 
 using testing::TFullDisk;
 
-class TTemporaryFolder {
- public:
-  TTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "ostrogar-storage-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~TTemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path path;
-};
+using TTemporaryFolder = otv::testing::TTemporaryFolder;
 
 void ExpectSaveFailsWithDiskFull(const TCharacterSheet& sheet, const fs::path& target) {
   try {
@@ -124,7 +112,7 @@ void ExpectSaveFailsWithDiskFull(const TCharacterSheet& sheet, const fs::path& t
 
 TEST(CharacterFileFaults, ASaveOnAFullDiskLeavesTheOldFileAndNothingElse) {
   TTemporaryFolder folder;
-  const fs::path target = folder.path / "Żółwik-Człowiek.otv";
+  const fs::path target = folder / "Żółwik-Człowiek.otv";
   const std::string old = FixtureBytes("blank_2_0.otv");
   otv::WriteFileAtomically(target, old);
   TStorageSheet sheet;
@@ -138,21 +126,22 @@ TEST(CharacterFileFaults, ASaveOnAFullDiskLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Żółwik-Człowiek.otv"});
 }
 
+#ifdef __linux__
 // A real small file system that fills up. It needs the right to mount (root in a container).
 TEST(CharacterFileFaults, ASaveOnARealFullFileSystemLeavesTheOldFile) {
   TTemporaryFolder folder;
-  if (::mount("ostrogar-test", folder.path.c_str(), "tmpfs", 0, "size=64k") != 0) {
+  if (::mount("ostrogar-test", folder.Path().c_str(), "tmpfs", 0, "size=64k") != 0) {
     GTEST_SKIP() << "cannot mount a tmpfs here";
   }
   struct TUnmount {
     const fs::path& at;
     ~TUnmount() { ::umount2(at.c_str(), MNT_DETACH); }
-  } unmount{folder.path};
-  const fs::path target = folder.path / "postac.otv";
+  } unmount{folder.Path()};
+  const fs::path target = folder.Path() / "postac.otv";
   const std::string old = FixtureBytes("blank_2_0.otv");
   otv::WriteFileAtomically(target, old);
   {
-    std::ofstream filler(folder.path / "filler", std::ios::binary);
+    std::ofstream filler(folder.Path() / "filler", std::ios::binary);
     const std::string block(4096, 'x');
     while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
            filler.flush()) {
@@ -165,6 +154,7 @@ TEST(CharacterFileFaults, ASaveOnARealFullFileSystemLeavesTheOldFile) {
   EXPECT_EQ(otv::ReadWholeFile(target, otv::kDocumentFileLimit), old);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"filler", "postac.otv"}));
 }
+#endif
 
 }  // namespace
 }  // namespace ostrogar

@@ -26,12 +26,40 @@ class SettingsFileTest : public ::testing::Test {
   }
 };
 
+#ifdef _WIN32
+TEST_F(SettingsFileTest, LivesDirectlyInTheApplicationDataFolder) {
+  EXPECT_EQ(SettingsFilePath(), std::filesystem::path(_wgetenv(L"APPDATA")) / L"ostrogarkl.ini");
+  EXPECT_EQ(FormerSettingsFilePath().filename(), L"ostrogarkl.ini");
+}
+#else
 TEST_F(SettingsFileTest, LivesDirectlyInTheConfigurationFolder) {
   EXPECT_EQ(SettingsFilePath(), home.Config() / "ostrogarkl.ini");
   TTemporaryHome::Set("XDG_CONFIG_HOME", "relative/config");  // not absolute: ignored
   EXPECT_EQ(SettingsFilePath(), home.Root() / ".config/ostrogarkl.ini");
-  unsetenv("XDG_CONFIG_HOME");
+  TTemporaryHome::SetVariable("XDG_CONFIG_HOME", std::nullopt);
   EXPECT_EQ(SettingsFilePath(), home.Root() / ".config/ostrogarkl.ini");
+  EXPECT_TRUE(FormerSettingsFilePath().empty());
+}
+#endif
+
+// The settings an older copy kept in the Windows folder are taken over once: the first flush
+// writes them all into the settings file, and the old file is not read again.
+TEST_F(SettingsFileTest, TheFormerSettingsAreTakenOverOnce) {
+  const std::filesystem::path former = home.Root() / "Windows" / "ostrogarkl.ini";
+  std::filesystem::create_directories(former.parent_path());
+  otv::WriteFileAtomically(former, "[ostrogartv]\r\nzap=0\r\nwczyotv=C:\\Gry\r\n");
+  {
+    TSettingsFile settings(path, std::string(kSettingsSection), former);
+    EXPECT_EQ(settings.Read("zap", "1"), "0");
+    settings.Write("dzien", "20");
+    ASSERT_TRUE(settings.Flush());
+  }
+  EXPECT_EQ(TTemporaryHome::Contents(path),
+            "[ostrogartv]\r\nzap=0\r\nwczyotv=C:\\Gry\r\ndzien=20\r\n");
+  otv::WriteFileAtomically(former, "[ostrogartv]\r\nzap=1\r\n");
+  TSettingsFile again(path, std::string(kSettingsSection), former);
+  EXPECT_EQ(again.Read("zap", "1"), "0");
+  EXPECT_EQ(again.Read("dzien", "0"), "20");
 }
 
 TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndIsCreatedByTheFirstFlush) {

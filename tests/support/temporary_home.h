@@ -9,6 +9,8 @@
 
 #include "common/atomic_file.h"
 #include "common/outside_file.h"
+#include "common/path_text.h"
+#include "tests/common/temporary_folder.h"
 
 namespace ostrogar::testing {
 
@@ -17,37 +19,39 @@ namespace ostrogar::testing {
 class TTemporaryHome {
  public:
   TTemporaryHome() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ostrogar-home-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
     for (const char* name : kNames) {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
-    Set("HOME", root_);
+    Set("HOME", root_.Path());
     Set("XDG_CONFIG_HOME", root_ / ".config");
     Set("XDG_DATA_HOME", root_ / ".local/share");
   }
   ~TTemporaryHome() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name, value->c_str(), 1);
-      } else {
-        unsetenv(name);
-      }
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    for (const auto& [name, value] : saved_)
+      SetVariable(name, value);
   }
   TTemporaryHome(const TTemporaryHome&) = delete;
   TTemporaryHome& operator=(const TTemporaryHome&) = delete;
 
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return root_.Path(); }
   std::filesystem::path Config() const { return root_ / ".config"; }
   std::filesystem::path Data() const { return root_ / ".local/share"; }
 
   static void Set(const char* name, const std::filesystem::path& value) {
-    setenv(name, value.c_str(), 1);
+    SetVariable(name, otv::Utf8FromPath(value));
+  }
+  // Sets the environment variable, or removes it when there is no value.
+  static void SetVariable(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+#endif
   }
 
   // The file's bytes, or "<missing>".
@@ -58,7 +62,7 @@ class TTemporaryHome {
 
  private:
   static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-  std::filesystem::path root_;
+  otv::testing::TTemporaryFolder root_;
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 

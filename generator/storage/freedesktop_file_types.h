@@ -17,8 +17,6 @@
 // hicolor theme and mimeapps.list makes the program the type's default.
 namespace ostrogar {
 
-inline constexpr std::string_view kOpenCharacterCaption = "Otwórz postać";
-
 // The entry of this registration is not the program's menu entry, which an installed package
 // provides under the generator's own desktop id: it stays out of the menus and, named apart,
 // never hides or replaces the packaged one.

@@ -1,4 +1,4 @@
-#include "generator/storage/file_type_registration.h"
+#include "generator/storage/freedesktop_file_types.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "generator/storage/file_type_registration.h"
+#include "generator/storage/freedesktop_file_types.h"
 
 #include <unistd.h>
 
@@ -204,7 +204,7 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
        << "Actions=otworz-postac;\n"
        << "\n"
        << "[Desktop Action otworz-postac]\n"
-       << "Name=" << kOpenCharacterCaption << "\n"
+       << "Name=" << otv::kOpenCharacterCaption << "\n"
        << exec;
   return std::move(text).str();
 }

@@ -1,4 +1,4 @@
-#include "generator/storage/user_folders.h"
+#include "generator/storage/freedesktop_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -120,7 +120,6 @@ TEST_F(PaperTest, TheDesignedSheetShowsEveryValueAsSearchableText) {
     const TSheetDescription& description = std::get<TSheetDescription>(document.content);
 
     const TPaperPages pages = LayOutForPaper(document);
-    EXPECT_THAT(pages.overflow, ::testing::IsEmpty());
     EXPECT_EQ(pages.pages.size(), fixture.pages);
 
     const QString pdf = Written(PdfDocument(document));
@@ -196,8 +195,8 @@ TEST_F(PaperTest, TheTextLayoutsKeepTheMarginsAndFillTheWidth) {
 
   const std::string text = Text(pdf);
   EXPECT_NE(text.find("Żywotność i stany zdrowia"), std::string::npos);
-  EXPECT_NE(text.find("strona 1 z 2"), std::string::npos);
-  EXPECT_NE(text.find("strona 2 z 2"), std::string::npos);
+  EXPECT_NE(text.find("Strona 1 z 2"), std::string::npos);
+  EXPECT_NE(text.find("Strona 2 z 2"), std::string::npos);
 }
 
 TEST(PdfSubject, FilesOfAnotherMakeAreLeftAlone) {

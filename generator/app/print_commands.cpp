@@ -9,6 +9,7 @@
 #include "generator/sheet/rtf_writer.h"
 #include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/sheet_stamp.h"
 
 namespace ostrogar {
 namespace {
@@ -139,8 +140,10 @@ TPrintDocument TPrintCommands::Document() const {
       ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
   if (ShowsText()) {
     document.content = BoxText();
+    document.layoutName = LayoutName(TextLayout());
   } else {
     document.content = DescribeSheet(app_.sheet);
+    document.layoutName = kDesignedLayoutName;
   }
   return document;
 }

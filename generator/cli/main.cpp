@@ -1,5 +1,4 @@
 #include <clocale>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -8,21 +7,12 @@
 #include <vector>
 
 #include "generator/cli/otvsheet.h"
+#include "generator/sheet/sheet_stamp.h"
 #ifdef OSTROGAR_WITH_PAPER
 #include "generator/paper/pdf_document.h"
 #endif
 
 namespace {
-
-// The date and time in the formats of the user's locale.
-std::string Now(const char* format) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[128];
-  const std::size_t length = std::strftime(text, sizeof text, format, &local);
-  return std::string(text, length);
-}
 
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code error;
@@ -36,7 +26,7 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), {Now("%x"), Now("%X")}, {}};
+  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), ostrogar::SheetStampNow(), {}};
 #ifdef OSTROGAR_WITH_PAPER
   // Only PDF files need Qt's fonts; the text sheets start no Qt at all.
   std::unique_ptr<ostrogar::TPaperSession> paper;

@@ -13,7 +13,8 @@ class QGuiApplication;
 namespace ostrogar {
 
 // The PDF of the document on A4, in memory: text as text (searchable, its letters as they
-// are), the document's title as the PDF's title and the character's name as its subject.
+// are), the character's name (or "Postać") as the PDF's title, "Ostrogar" as its author and the
+// layout's name as its subject.
 // Throws otv::TUserError when Qt cannot write it.
 std::string PdfDocument(const TPrintDocument& document);
 

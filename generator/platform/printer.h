@@ -21,8 +21,8 @@ class IPrinter {
   // throws otv::TUserError when the job fails.
   virtual bool Preview(const TPrintDocument& document) = 0;
   // The document as a PDF file on A4, in memory, for the caller to write: searchable text, the
-  // title as the PDF's title and the character's name as its subject. Throws otv::TUserError
-  // when it cannot be made.
+  // character's name as the PDF's title, the program as its author and the layout's name as its
+  // subject. Throws otv::TUserError when it cannot be made.
   virtual std::string Pdf(const TPrintDocument& document) = 0;
 
   // A text layout as the sheet box holds it, without the character's name in the footer.

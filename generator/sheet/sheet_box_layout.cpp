@@ -486,11 +486,9 @@ void TSheetBoxLayout::DrawTop(TPaperPage& page, double x, double top, const TUni
   }
 }
 
+// The numbers go before the text, so that the lines of a row follow each other in the PDF.
 void TSheetBoxLayout::DrawRowLine(TPaperPage& page, double x, double top, const TUnit& unit) const {
   const TElement& element = elements_[unit.element];
-  const TLineSpan& span = spans_[unit.spans];
-  if (span.end > span.begin)
-    DrawText(page, x, top, Piece(element.row->text, span), style_.body, element.content);
   if (unit.first) {
     double right = x + columnWidth_ - markerWidth_;
     if (element.row->marked) DrawText(page, right, top, std::string(kMarker), style_.body);
@@ -503,6 +501,9 @@ void TSheetBoxLayout::DrawRowLine(TPaperPage& page, double x, double top, const 
       right -= numberWidths_[j] + style_.numberGap;
     }
   }
+  const TLineSpan& span = spans_[unit.spans];
+  if (span.end > span.begin)
+    DrawText(page, x, top, Piece(element.row->text, span), style_.body, element.content);
   if (unit.last)
     page.shapes.push_back({TShapeKind::Rule, {x, top + unit.height - 0.5, columnWidth_, 0}});
 }

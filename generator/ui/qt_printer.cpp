@@ -9,6 +9,7 @@
 #include "desktop/dialog_parent.h"
 #include "generator/paper/paper_output.h"
 #include "generator/paper/pdf_document.h"
+#include "generator/paper/sheet_fonts.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -31,9 +32,15 @@ void ProposeFile(QPrinter& printer, const TPrintDocument& document) {
   printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
+// A text the sheet's fonts cannot draw is refused before a dialog asks for a printer.
+void CheckPrintable(const TPrintDocument& document) {
+  CheckDrawable(LayOutForPaper(document));
+}
+
 }  // namespace
 
 bool TQtPrinter::Print(const TPrintDocument& document) {
+  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
   ProposeFile(printer, document);
@@ -47,6 +54,7 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
 // The preview paints the pages for the printer as set in it; its print button paints them
 // once more on the printer itself, so the printout is what was previewed.
 bool TQtPrinter::Preview(const TPrintDocument& document) {
+  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
   ProposeFile(printer, document);
@@ -57,7 +65,11 @@ bool TQtPrinter::Preview(const TPrintDocument& document) {
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&document, &failed](QPrinter* target) {
                      PreparePrinter(*target, document);
-                     failed = !PrintOnDevice(document, *target) || failed;
+                     try {
+                       failed = !PrintOnDevice(document, *target) || failed;
+                     } catch (const otv::TUserError&) {
+                       failed = true;  // checked before: nothing is left out unsaid
+                     }
                    });
   const bool printed = preview.exec() == QDialog::Accepted;
   if (failed || printer.printerState() == QPrinter::Error) throw otv::TUserError(kPrintFailed);

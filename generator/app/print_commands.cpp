@@ -157,8 +157,10 @@ void TPrintCommands::GDrukujClick() {
   if (box_) app_.services.printer.Print(Document());
 }
 
+// The preview's PDF button saves the pages it shows as the PDF command does.
 void TPrintCommands::GPodgladClick() {
-  if (box_) app_.services.printer.Preview(Document());
+  if (box_ && app_.services.printer.Preview(Document()) == TPreviewEnd::PdfAsked)
+    Export(TExport::Pdf);
 }
 
 // The collected-characters file only ever grows: an append that fails is cut back, so the file

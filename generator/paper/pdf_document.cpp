@@ -37,7 +37,7 @@ std::string PdfDocument(const TPrintDocument& document) {
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(FromUtf8(document.characterName.empty() ? kUnnamed : document.characterName));
+    writer.setTitle(FromUtf8(PdfTitle(document)));
     writer.setCreator(QStringLiteral("ostrogar"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -48,6 +48,10 @@ std::string PdfDocument(const TPrintDocument& document) {
   const std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   // The writer sets neither author nor subject; the file is still whole without them.
   return WithPdfInfo(pdf, {{"Author", kAuthor}, {"Subject", document.layoutName}}).value_or(pdf);
+}
+
+std::string PdfTitle(const TPrintDocument& document) {
+  return document.characterName.empty() ? kUnnamed : document.characterName;
 }
 
 TPaperSession::TPaperSession() {

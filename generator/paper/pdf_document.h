@@ -18,6 +18,9 @@ namespace ostrogar {
 // Throws otv::TUserError when Qt cannot write it.
 std::string PdfDocument(const TPrintDocument& document);
 
+// The title of a PDF of the document: the character's name, "Postać" without one.
+std::string PdfTitle(const TPrintDocument& document);
+
 // What painting without a window needs, for as long as it lives: the fonts of a Qt
 // application. Without a display it runs on Qt's offscreen platform.
 class TPaperSession {

@@ -1,12 +1,15 @@
 #include "generator/ui/qt_printer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "common/user_error.h"
 #include "desktop/dialog_parent.h"
+#include "desktop/qt_translation.h"
 #include "generator/paper/paper_output.h"
 #include "generator/paper/pdf_document.h"
 #include "generator/paper/sheet_fonts.h"
@@ -20,7 +23,9 @@ constexpr char kPrintFailed[] = "Wydruk nie powiódł się.";
 // Pages are drawn from the paper's corner, so the printer paints the whole sheet of paper.
 void PreparePrinter(QPrinter& printer, const TPrintDocument& document) {
   printer.setFullPage(true);
-  printer.setDocName(FromUtf8(document.title));
+  // Printed to a PDF file, the job's name becomes the file's title: the character's name.
+  const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  printer.setDocName(FromUtf8(pdf ? PdfTitle(document) : document.title));
   printer.setCreator(QStringLiteral("ostrogar"));
 }
 
@@ -46,6 +51,7 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
   ProposeFile(printer, document);
   QPrintDialog dialog(&printer, otv::DialogParent());
   dialog.setObjectName(QStringLiteral("DDrukuj"));
+  otv::WatchPrintSystemTexts(&dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   PrintDocument(document, printer);
   return true;
@@ -53,7 +59,7 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
 
 // The preview paints the pages for the printer as set in it; its print button paints them
 // once more on the printer itself, so the printout is what was previewed.
-bool TQtPrinter::Preview(const TPrintDocument& document) {
+TPreviewEnd TQtPrinter::Preview(const TPrintDocument& document) {
   CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
@@ -71,9 +77,34 @@ bool TQtPrinter::Preview(const TPrintDocument& document) {
                        failed = true;  // checked before: nothing is left out unsaid
                      }
                    });
-  const bool printed = preview.exec() == QDialog::Accepted;
+  ArrangePreviewTools(preview);
+  otv::WatchPrintSystemTexts(&preview);
+  const int end = preview.exec();
   if (failed || printer.printerState() == QPrinter::Error) throw otv::TUserError(kPrintFailed);
-  return printed;
+  if (end == kPreviewPdfAsked) return TPreviewEnd::PdfAsked;
+  return end == QDialog::Accepted ? TPreviewEnd::Printed : TPreviewEnd::Closed;
+}
+
+// Print and PDF come first, where a narrow window still shows them; the tools of the view
+// (zoom, pages, orientation) follow and are the ones a narrow window moves behind "»".
+void ArrangePreviewTools(QPrintPreviewDialog& preview) {
+  auto* tools = preview.findChild<QToolBar*>();
+  if (!tools || tools->actions().isEmpty()) return;
+  QAction* first = tools->actions().constFirst();
+  const QString printText = QPrintPreviewDialog::tr("Print");
+  for (QAction* action : tools->actions()) {
+    if (action->text() != printText) continue;
+    tools->removeAction(action);
+    tools->insertAction(first, action);
+    break;
+  }
+  auto* pdf = new QAction(Icon(QStringLiteral("pdf")), QStringLiteral("Zapisz jako PDF"), &preview);
+  pdf->setObjectName(QStringLiteral("PodgladPdf"));
+  pdf->setToolTip(QStringLiteral("Zapisz te strony jako plik PDF"));
+  QObject::connect(pdf, &QAction::triggered, &preview,
+                   [&preview] { preview.done(kPreviewPdfAsked); });
+  tools->insertAction(first, pdf);
+  tools->insertSeparator(first);
 }
 
 std::string TQtPrinter::Pdf(const TPrintDocument& document) {

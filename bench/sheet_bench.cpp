@@ -91,6 +91,8 @@ void BM_DescribeAndLayOutLongSheet(benchmark::State& state) {
   const testing::TFixedMeasure measure;
   for (auto _ : state)
     benchmark::DoNotOptimize(LayOutSheet(DescribeSheet(sheet), measure));
+  state.counters["pages"] =
+      static_cast<double>(LayOutSheet(DescribeSheet(sheet), measure).pages.size());
 }
 BENCHMARK(BM_DescribeAndLayOutLongSheet)->Unit(benchmark::kMicrosecond);
 

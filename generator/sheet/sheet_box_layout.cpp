@@ -245,20 +245,6 @@ void TSheetBoxLayout::FinishUnits() {
     }
 }
 
-std::string_view TSheetBoxLayout::ElementText(std::size_t element, std::size_t field) const {
-  const TElement& e = elements_[element];
-  switch (e.kind) {
-    case TElementKind::Title:
-      return title_;
-    case TElementKind::Values:
-      return fieldLines_[e.index][field].value->value;
-    case TElementKind::Row:
-      return e.row->text;
-    default:
-      return {};
-  }
-}
-
 std::size_t TSheetBoxLayout::SpanCount(const TUnit& unit) const {
   const TElement& element = elements_[unit.element];
   if (element.kind == TElementKind::Values) return fieldLines_[element.index].size();

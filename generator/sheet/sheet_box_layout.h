@@ -124,7 +124,6 @@ class TSheetBoxLayout {
                const TPaperFont& font, double width, double lineSpacing, double lastPadding);
   void AddValues(std::size_t element, const std::array<std::size_t, kMostValuesPerLine>& from);
   void FinishUnits();
-  std::string_view ElementText(std::size_t element, std::size_t field) const;
   std::size_t SpanCount(const TUnit& unit) const;
 
   double TrackHeight(const TSheetTrack& track) const;

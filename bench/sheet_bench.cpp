@@ -72,6 +72,30 @@ void BM_DescribeAndLayOutSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_DescribeAndLayOutSheet)->Unit(benchmark::kMicrosecond);
 
+// A character of a long campaign written down in full: 300 things carried and 300 notes of up to
+// 300 characters, every line of which goes on paper, over as many pages as it takes.
+void BM_DescribeAndLayOutLongSheet(benchmark::State& state) {
+  testing::TRuledSheet sheet;
+  BuildCampaignCharacter(sheet);
+  const std::string entry =
+      "Spotkanie z kupcem Gerwazym w gospodzie pod Złotym Żurawiem: obiecał przewieźć nas przez "
+      "Źródlaną w zamian za eskortę karawany do Ostrogaru i milczenie o przemycanych skórach. ";
+  otv::TPackedLines things;
+  otv::TPackedLines notes;
+  for (int i = 0; i < 300; ++i) {
+    things.push_back("Przedmiot z wyprawy nr " + std::to_string(i) + ", zawinięty w płótno");
+    notes.push_back(std::to_string(i) + ". " + entry.substr(0, 60 + (i * 37) % 240));
+  }
+  sheet.SetLines(TLinesField::MWypos, things);
+  sheet.SetLines(TLinesField::MInfo, notes);
+  const testing::TFixedMeasure measure;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LayOutSheet(DescribeSheet(sheet), measure));
+  state.counters["pages"] =
+      static_cast<double>(LayOutSheet(DescribeSheet(sheet), measure).pages.size());
+}
+BENCHMARK(BM_DescribeAndLayOutLongSheet)->Unit(benchmark::kMicrosecond);
+
 // The card laid out on paper: the size from its longest line, pages, headings kept with their
 // lines, footers.
 void BM_LayOutCardOnPaper(benchmark::State& state) {

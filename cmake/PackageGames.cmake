@@ -12,3 +12,6 @@ foreach(program IN LISTS programs)
   file(RENAME "${program}" "${usr}/games/${name}")
 endforeach()
 file(REMOVE_RECURSE "${usr}/bin")
+# The sheet's fonts come from Debian's own package, which the package depends on: a copy of a
+# font Debian ships is not to be shipped again.
+file(REMOVE_RECURSE "${usr}/share/ostrogar/fonts")

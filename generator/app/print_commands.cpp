@@ -9,6 +9,7 @@
 #include "generator/sheet/rtf_writer.h"
 #include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/sheet_stamp.h"
 
 namespace ostrogar {
 namespace {
@@ -139,8 +140,10 @@ TPrintDocument TPrintCommands::Document() const {
       ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
   if (ShowsText()) {
     document.content = BoxText();
+    document.layoutName = LayoutName(TextLayout());
   } else {
     document.content = DescribeSheet(app_.sheet);
+    document.layoutName = kDesignedLayoutName;
   }
   return document;
 }
@@ -154,8 +157,10 @@ void TPrintCommands::GDrukujClick() {
   if (box_) app_.services.printer.Print(Document());
 }
 
+// The preview's PDF button saves the pages it shows as the PDF command does.
 void TPrintCommands::GPodgladClick() {
-  if (box_) app_.services.printer.Preview(Document());
+  if (box_ && app_.services.printer.Preview(Document()) == TPreviewEnd::PdfAsked)
+    Export(TExport::Pdf);
 }
 
 // The collected-characters file only ever grows: an append that fails is cut back, so the file

@@ -1,5 +1,4 @@
 #include <clocale>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,19 +9,12 @@
 #include "common/path_text.h"
 #include "common/program_environment.h"
 #include "generator/cli/otvsheet.h"
+#include "generator/sheet/sheet_stamp.h"
 #ifdef OSTROGAR_WITH_PAPER
 #include "generator/paper/pdf_document.h"
 #endif
 
 namespace {
-
-// The date and time in the formats of the user's locale.
-std::string Now(const char* format) {
-  const std::tm local = otv::LocalTime(std::time(nullptr));
-  char text[128];
-  const std::size_t length = std::strftime(text, sizeof text, format, &local);
-  return std::string(text, length);
-}
 
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::filesystem::path self = otv::ProgramFile();
@@ -37,7 +29,7 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
   otv::UseBytesForStandardOutput();
   const std::vector<std::string> arguments = otv::ProgramArguments(argc, argv);
-  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), {Now("%x"), Now("%X")}, {}};
+  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), ostrogar::SheetStampNow(), {}};
 #ifdef OSTROGAR_WITH_PAPER
   // Only PDF files need Qt's fonts; the text sheets start no Qt at all.
   std::unique_ptr<ostrogar::TPaperSession> paper;

@@ -12,6 +12,7 @@
 #include "generator/rules/standard_rules.h"
 #include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
+#include "generator/sheet/sheet_stamp.h"
 #include "generator/sheet/styled_runs.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_apply.h"
@@ -178,10 +179,13 @@ TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
                         const TSheetStamp& stamp) {
   TPrintDocument document;
   document.characterName = sheet.Text(TTextField::Eimie);
-  if (options.designed)
+  if (options.designed) {
     document.content = DescribeSheet(sheet);
-  else
+    document.layoutName = kDesignedLayoutName;
+  } else {
     document.content = StyledSheet(RenderSheet(sheet, options.layout, stamp));
+    document.layoutName = LayoutName(options.layout);
+  }
   return document;
 }
 

@@ -32,7 +32,10 @@ bool PrintOnDevice(const TPrintDocument& document, QPagedPaintDevice& device) {
 }
 
 QImage PagePicture(const TPrintDocument& document, std::size_t page, double dotsPerInch) {
-  const TPaperPages pages = LayOutForPaper(document);
+  return PagePicture(LayOutForPaper(document), page, dotsPerInch);
+}
+
+QImage PagePicture(const TPaperPages& pages, std::size_t page, double dotsPerInch) {
   if (page >= pages.pages.size()) return {};
   const double scale = dotsPerInch / 72.0;
   QImage image(static_cast<int>(pages.format.width * scale + 0.5),

@@ -23,5 +23,7 @@ bool PrintOnDevice(const TPrintDocument& document, QPagedPaintDevice& device);
 // A picture of one page (counted from 0) of the document on A4, white paper, at the given
 // resolution; a null image when there is no such page.
 QImage PagePicture(const TPrintDocument& document, std::size_t page, double dotsPerInch);
+// The same of pages already laid out.
+QImage PagePicture(const TPaperPages& pages, std::size_t page, double dotsPerInch);
 
 }  // namespace ostrogar

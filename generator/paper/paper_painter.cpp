@@ -3,6 +3,7 @@
 #include <QPageLayout>
 
 #include "generator/paper/qt_text_measure.h"
+#include "generator/paper/sheet_fonts.h"
 
 namespace ostrogar {
 namespace {
@@ -63,6 +64,7 @@ void PaintPage(QPainter& painter, const TPaperPage& page, double dotsPerPoint) {
 }
 
 bool PaintPages(const TPaperPages& pages, QPagedPaintDevice& device) {
+  CheckDrawable(pages);
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double dotsPerPoint = device.logicalDpiX() / 72.0;

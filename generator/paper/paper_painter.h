@@ -12,7 +12,8 @@ namespace ostrogar {
 void PaintPage(QPainter& painter, const TPaperPage& page, double dotsPerPoint);
 
 // Draws every page on the device, one device page each, from the paper's corner whatever the
-// device's own margins. False when the device could not be painted on.
+// device's own margins. False when the device could not be painted on; throws otv::TUserError,
+// before anything is painted, when a character cannot be drawn in its font.
 bool PaintPages(const TPaperPages& pages, QPagedPaintDevice& device);
 
 }  // namespace ostrogar

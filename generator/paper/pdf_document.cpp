@@ -16,6 +16,8 @@ namespace ostrogar {
 namespace {
 
 constexpr int kPdfDotsPerInch = 1200;
+constexpr char kUnnamed[] = "Postać";  // the title of a character without a name
+constexpr char kAuthor[] = "Ostrogar";
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -35,7 +37,7 @@ std::string PdfDocument(const TPrintDocument& document) {
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(FromUtf8(document.title));
+    writer.setTitle(FromUtf8(PdfTitle(document)));
     writer.setCreator(QStringLiteral("ostrogar"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -44,8 +46,12 @@ std::string PdfDocument(const TPrintDocument& document) {
   }
   const QByteArray& bytes = buffer.data();
   const std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  // The writer has no subject of its own; the file is still whole without one.
-  return WithPdfSubject(pdf, document.characterName).value_or(pdf);
+  // The writer sets neither author nor subject; the file is still whole without them.
+  return WithPdfInfo(pdf, {{"Author", kAuthor}, {"Subject", document.layoutName}}).value_or(pdf);
+}
+
+std::string PdfTitle(const TPrintDocument& document) {
+  return document.characterName.empty() ? kUnnamed : document.characterName;
 }
 
 TPaperSession::TPaperSession() {

@@ -13,9 +13,13 @@ class QGuiApplication;
 namespace ostrogar {
 
 // The PDF of the document on A4, in memory: text as text (searchable, its letters as they
-// are), the document's title as the PDF's title and the character's name as its subject.
+// are), the character's name (or "Postać") as the PDF's title, "Ostrogar" as its author and the
+// layout's name as its subject.
 // Throws otv::TUserError when Qt cannot write it.
 std::string PdfDocument(const TPrintDocument& document);
+
+// The title of a PDF of the document: the character's name, "Postać" without one.
+std::string PdfTitle(const TPrintDocument& document);
 
 // What painting without a window needs, for as long as it lives: the fonts of a Qt
 // application. Without a display it runs on Qt's offscreen platform.

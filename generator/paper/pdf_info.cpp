@@ -33,7 +33,8 @@ std::string PdfTextString(std::string_view utf8) {
 
 }  // namespace
 
-std::optional<std::string> WithPdfSubject(std::string_view pdf, std::string_view subject) {
+std::optional<std::string> WithPdfInfo(std::string_view pdf,
+                                       std::initializer_list<TPdfInfoEntry> added) {
   // The table: where startxref says, "xref", one subsection from object 0, fixed-length entries.
   const std::size_t startMark = pdf.rfind(kStartXref);
   if (startMark == std::string_view::npos) return std::nullopt;
@@ -55,7 +56,9 @@ std::optional<std::string> WithPdfSubject(std::string_view pdf, std::string_view
   constexpr std::string_view kInfoStart = "1 0 obj\n<<\n";
   if (!info || pdf.substr(*info, kInfoStart.size()) != kInfoStart) return std::nullopt;
   const std::size_t insertAt = *info + kInfoStart.size();
-  const std::string entry = "/Subject " + PdfTextString(subject) + "\n";
+  std::string entry;
+  for (const TPdfInfoEntry& one : added)
+    entry.append("/").append(one.key).append(" ").append(PdfTextString(one.value)).append("\n");
 
   std::string result(pdf.substr(0, insertAt));
   result += entry;

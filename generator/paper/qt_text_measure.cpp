@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "generator/paper/sheet_fonts.h"
+
 namespace ostrogar {
 namespace {
 
@@ -12,8 +14,7 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 }  // namespace
 
 QFont PaperQFont(const TPaperFont& font) {
-  QFont qfont(font.face == TTypeface::Mono ? QStringLiteral("Courier New")
-                                           : QStringLiteral("Liberation Sans"));
+  QFont qfont(QString::fromLatin1(font.face == TTypeface::Mono ? kMonoFamily : kSansFamily));
   qfont.setStyleHint(font.face == TTypeface::Mono ? QFont::TypeWriter : QFont::SansSerif);
   qfont.setPointSizeF(font.points);
   qfont.setBold(font.bold);
@@ -23,6 +24,7 @@ QFont PaperQFont(const TPaperFont& font) {
 }
 
 TQtTextMeasure::TQtTextMeasure() : reference_(1, 1, QImage::Format_Mono) {
+  LoadSheetFonts();
   const int dotsPerMetre = static_cast<int>(kReferenceDotsPerInch * kInchesPerMetre + 0.5);
   reference_.setDotsPerMeterX(dotsPerMetre);
   reference_.setDotsPerMeterY(dotsPerMetre);

@@ -20,6 +20,7 @@ QFont PaperQFont(const TPaperFont& font);
 // measured once and a text's width is a sum: laying out a sheet measures a thousand texts.
 class TQtTextMeasure final : public ITextMeasure {
  public:
+  // Loads the sheet's fonts when they are not loaded yet; throws otv::TUserError without them.
   TQtTextMeasure();
   double Width(std::string_view utf8, const TPaperFont& font) const override;
   TFontMetrics Metrics(const TPaperFont& font) const override;

@@ -9,9 +9,9 @@ class IClock {
   virtual ~IClock() = default;
   // Today's day of the year, 1 for the first of January.
   virtual int DayOfYear() const = 0;
-  // Today's date in the desktop's short date format, as the printed sheet shows it.
+  // Today's date as every sheet writes it, "13.12.2026".
   virtual std::string SheetDate() const = 0;
-  // The current time in the desktop's long time format.
+  // The current local time as every sheet writes it, "11:45:07".
   virtual std::string SheetTime() const = 0;
 };
 

@@ -82,14 +82,15 @@ struct TSheetDescription {
 
 inline constexpr char kPrintTitle[] = "O:TV KL";
 
-// The title names the print job and the PDF; the character's name stands in every page's footer
-// and is the PDF's subject. Printing to a file proposes `proposedFile` (empty: the printer's own
-// proposal).
+// The title names the print job; the character's name stands in every page's footer and is the
+// PDF's title, the layout's name its subject. Printing to a file proposes `proposedFile` (empty:
+// the printer's own proposal).
 struct TPrintDocument {
   std::string title = kPrintTitle;
   std::string characterName;
   std::variant<TStyledText, TSheetDescription> content;
   std::filesystem::path proposedFile = {};
+  std::string layoutName = {};
   friend bool operator==(const TPrintDocument&, const TPrintDocument&) = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +44,15 @@ struct TPaperRect {
   double Bottom() const { return y + height; }
 };
 
-// Text drawn from the left end of its baseline.
+// Text drawn from the left end of its baseline. A text of the character's own (a name, a value,
+// a line of a list) that is broken over several lines, columns or pages is found again by the
+// number of the piece of content it shows a part of.
 struct TPaperText {
   double x = 0;
   double baseline = 0;
   std::string text;  // UTF-8, one line
   TPaperFont font;
+  std::size_t content = 0;  // the piece of content, from 1; 0 for labels, headings and footers
 };
 
 // Frame: the outline of a box. Band: the shaded strip of a box's heading. TickBox: a small
@@ -76,9 +80,6 @@ struct TPageFormat {
 struct TPaperPages {
   TPageFormat format;
   std::vector<TPaperPage> pages;
-  // What the layout could not place whole, one entry per piece, in the user's words. Empty when
-  // everything fits.
-  std::vector<std::string> overflow;
 };
 
 }  // namespace ostrogar

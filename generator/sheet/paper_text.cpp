@@ -6,60 +6,32 @@ namespace ostrogar {
 namespace {
 
 constexpr double kFooterGap = 6;
+// A word up to this long is measured at once; a longer one a character at a time, as far as
+// the line goes.
+constexpr std::size_t kShortWord = 64;
 
-std::string_view WithoutLeadingSpaces(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+std::size_t FirstNonSpace(std::string_view text, std::size_t from) {
+  const std::size_t at = text.find_first_not_of(' ', from);
+  return at == std::string_view::npos ? text.size() : at;
 }
 
-// The ends of the characters of the text, in bytes.
-std::vector<std::size_t> CharacterEnds(std::string_view text) {
-  std::vector<std::size_t> ends;
-  for (std::size_t at = 0; at < text.size();) {
-    at = std::min(text.size(), at + CodePointLength(static_cast<unsigned char>(text[at])));
-    ends.push_back(at);
-  }
-  return ends;
-}
-
-// How many of the starts of the text (ending at `ends`) pass the test; the starts that pass
-// are the shorter ones, so the count is found by halving.
-template <typename Fits>
-std::size_t PassingStarts(const std::vector<std::size_t>& ends, Fits&& fits) {
-  std::size_t low = 0;
-  std::size_t high = ends.size();
-  while (low < high) {
-    const std::size_t middle = (low + high + 1) / 2;
-    if (fits(ends[middle - 1]))
-      low = middle;
-    else
-      high = middle - 1;
-  }
-  return low;
+// The end of the word that starts at `begin`: its leading spaces, then everything up to the
+// next space.
+std::size_t WordEnd(std::string_view text, std::size_t begin) {
+  const std::size_t end = text.find(' ', FirstNonSpace(text, begin));
+  return end == std::string_view::npos ? text.size() : end;
 }
 
 }  // namespace
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_not_of(' ', start);
-    if (end != std::string_view::npos) end = text.find(' ', end);
-    if (end == std::string_view::npos) end = text.size();
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = WordEnd(text, start);
     words.push_back(text.substr(start, end - start));  // the last may be spaces alone
     start = end;
   }
   return words;
-}
-
-std::size_t FittingStart(std::string_view text, double width, const TPaperFont& font,
-                         const ITextMeasure& measure) {
-  const std::vector<std::size_t> ends = CharacterEnds(text);
-  if (ends.empty()) return 0;
-  const std::size_t count = PassingStarts(
-      ends, [&](std::size_t end) { return measure.Width(text.substr(0, end), font) <= width; });
-  return ends[std::max<std::size_t>(count, 1) - 1];
 }
 
 std::size_t CodePointLength(unsigned char lead) {
@@ -69,43 +41,79 @@ std::size_t CodePointLength(unsigned char lead) {
   return 1;
 }
 
+std::size_t FittingLength(std::string_view text, double width, const TPaperFont& font,
+                          const ITextMeasure& measure, double* used) {
+  double total = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length =
+        std::min(text.size() - at, CodePointLength(static_cast<unsigned char>(text[at])));
+    const double advance = measure.Width(text.substr(at, length), font);
+    if (total + advance > width) break;
+    total += advance;
+    at += length;
+  }
+  if (used) *used = total;
+  return at;
+}
+
+std::size_t FittingStart(std::string_view text, double width, const TPaperFont& font,
+                         const ITextMeasure& measure) {
+  const std::size_t fitting = FittingLength(text, width, font, measure);
+  if (fitting > 0 || text.empty()) return fitting;
+  return std::min(text.size(), CodePointLength(static_cast<unsigned char>(text[0])));
+}
+
+bool Fits(std::string_view text, double width, const TPaperFont& font,
+          const ITextMeasure& measure) {
+  if (text.size() <= kShortWord) return measure.Width(text, font) <= width;
+  return FittingLength(text, width, font, measure) == text.size();
+}
+
 std::string Elided(std::string_view text, double width, const TPaperFont& font,
                    const ITextMeasure& measure) {
-  if (measure.Width(text, font) <= width) return std::string(text);
-  const std::vector<std::size_t> ends = CharacterEnds(text);
-  const std::size_t count = PassingStarts(ends, [&](std::size_t end) {
-    return measure.Width(std::string(text.substr(0, end)) + std::string(kEllipsis), font) <= width;
-  });
-  std::string_view kept = text.substr(0, count == 0 ? 0 : ends[count - 1]);
+  if (Fits(text, width, font, measure)) return std::string(text);
+  const double room = width - measure.Width(kEllipsis, font);
+  std::string_view kept = text.substr(0, FittingLength(text, room, font, measure));
   while (!kept.empty() && kept.back() == ' ')
     kept.remove_suffix(1);
   return std::string(kept) + std::string(kEllipsis);
 }
 
-TWrappedText Wrapped(std::string_view text, double width, const TPaperFont& font,
-                     const ITextMeasure& measure) {
-  TWrappedText wrapped;
-  std::string line;
-  const auto finish = [&] {
-    if (measure.Width(line, font) > width) {
-      line = Elided(line, width, font, measure);
-      wrapped.cut = true;
+TLineSpan NextLine(std::string_view text, std::size_t begin, double width, const TPaperFont& font,
+                   const ITextMeasure& measure) {
+  double used = 0;
+  std::size_t end = begin;
+  while (end < text.size()) {
+    const std::string_view word = text.substr(end, WordEnd(text, end) - end);
+    double wordWidth = 0;
+    const bool fits =
+        word.size() <= kShortWord
+            ? (wordWidth = measure.Width(word, font)) <= width - used
+            : FittingLength(word, width - used, font, measure, &wordWidth) == word.size();
+    if (fits) {
+      used += wordWidth;
+      end += word.size();
+      continue;
     }
-    wrapped.lines.push_back(std::move(line));
-    line.clear();
-  };
-  for (const std::string_view word : Words(text)) {
-    if (line.empty()) {
-      line = wrapped.lines.empty() ? word : WithoutLeadingSpaces(word);
-    } else if (measure.Width(line + std::string(word), font) <= width) {
-      line += word;
-    } else {
-      finish();
-      line = WithoutLeadingSpaces(word);
-    }
+    if (end > begin) return {begin, end, FirstNonSpace(text, end)};
+    // A word wider than the whole line: as much of it as fits, the rest on the next line.
+    const std::size_t part = begin + FittingStart(word, width, font, measure);
+    return {begin, part, part};
   }
-  if (!line.empty() || wrapped.lines.empty()) finish();
-  return wrapped;
+  return {begin, end, text.size()};
+}
+
+std::vector<std::string> Wrapped(std::string_view text, double width, const TPaperFont& font,
+                                 const ITextMeasure& measure) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  do {
+    const TLineSpan line = NextLine(text, at, width, font, measure);
+    lines.emplace_back(text.substr(line.begin, line.end - line.begin));
+    at = line.next;
+  } while (at < text.size());
+  return lines;
 }
 
 double FooterHeight(const ITextMeasure& measure) {
@@ -117,7 +125,7 @@ void AddFooters(TPaperPages& pages, std::string_view name, const ITextMeasure& m
   const double baseline = printable.Bottom() - measure.Metrics(kFooterFont).descent;
   const std::size_t count = pages.pages.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string number = "strona " + std::to_string(i + 1) + " z " + std::to_string(count);
+    const std::string number = "Strona " + std::to_string(i + 1) + " z " + std::to_string(count);
     const double numberWidth = measure.Width(number, kFooterFont);
     TPaperPage& page = pages.pages[i];
     page.shapes.push_back(

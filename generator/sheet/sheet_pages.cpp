@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "generator/sheet/paper_text.h"
 #include "generator/sheet/sheet_box_layout.h"
@@ -15,6 +16,7 @@ constexpr double kBoxGap = 6;
 // Below this much room empty notes are left out rather than begin a page of their own.
 constexpr double kLeastRoomForNotes = 60;
 constexpr double kLeastShareToCut = 0.5;
+constexpr double kTolerance = 1e-6;
 
 // The rows of boxes on the page, in order; the boxes of a row share its width.
 struct TRowPlan {
@@ -31,10 +33,15 @@ constexpr std::array kRows = {
     TRowPlan{{Notes}, 1},
 };
 
-// A box still to place: a section, from the first row of its table not yet on paper.
+// A box still to place: a section, laid out at the width of its row, from the first of its
+// lines not yet on paper.
 struct TPart {
   const TSheetSection* section;
-  std::size_t firstItem;
+  TBoxContent content;
+  TBoxCursor cursor;  // where the box goes on when it is laid out anew
+  std::unique_ptr<TSheetBoxLayout> layout;
+  double width = 0;
+  std::size_t from = 0;
 };
 
 class TSheetPager {
@@ -43,7 +50,7 @@ class TSheetPager {
               const TPageFormat& format)
       : description_(description),
         measure_(measure),
-        pages_{format, {TPaperPage{}}, {}},
+        pages_{format, {TPaperPage{}}},
         printable_(format.Printable()),
         top_(printable_.y),
         bottom_(printable_.Bottom() - FooterHeight(measure)) {}
@@ -55,31 +62,37 @@ class TSheetPager {
 
   void PlaceRow(std::vector<TPart> parts) {
     while (!parts.empty()) {
-      const std::vector<TSheetBoxLayout> boxes = Layouts(parts);
+      LayOut(parts);
       const double room = bottom_ - top_;
+      const double pageHeight = bottom_ - printable_.y;
+      const bool pageStart = top_ == printable_.y;
       std::vector<TSheetBoxLayout::TFit> fits;
       bool placeable = true;
       bool whole = true;
+      bool movable = false;  // a box that would rather move whole than be cut
       double natural = 0;
-      for (const TSheetBoxLayout& box : boxes) {
-        const TSheetBoxLayout::TFit& fit = fits.emplace_back(box.Within(room));
-        const bool something = fit.next > box.FirstItem() || fit.next == box.ItemCount();
-        placeable = placeable && something && fit.height <= room;
-        whole = whole && fit.next == box.ItemCount();
-        natural = std::max(natural, box.Whole().height);
+      for (const TPart& part : parts) {
+        const TSheetBoxLayout& box = *part.layout;
+        const TSheetBoxLayout::TFit& fit = fits.emplace_back(box.Within(part.from, room));
+        const bool done = fit.next == box.LineCount();
+        placeable = placeable && (fit.next > part.from || done) && fit.height <= room + kTolerance;
+        whole = whole && done;
+        movable = movable || (!done && !box.Splittable());
+        natural = std::max(natural, box.Whole(part.from, pageHeight).height);
       }
-      // A row is cut only where most of it fits, unless no later page has room for it whole.
-      const bool lastChance = top_ == printable_.y || pages_.pages.size() == kMostSheetPages ||
-                              natural > bottom_ - printable_.y;
-      if (!whole && !lastChance && room < kLeastShareToCut * natural) placeable = false;
+      // A row is cut only where most of it fits, unless no page has room for it whole.
+      const bool lastChance = pageStart || natural > pageHeight;
+      if (!whole && !lastChance && (movable || room < kLeastShareToCut * natural))
+        placeable = false;
       const bool onlyNotes = parts.size() == 1 && parts[0].section->id == Notes;
-      if (onlyNotes && boxes[0].ItemCount() == 0 && room < kLeastRoomForNotes) return;
-      if (!placeable) {
-        if (top_ == printable_.y || !NewPage()) return Overflow(parts, boxes);
+      if (onlyNotes && parts[0].layout->LineCount() == 0 && room < kLeastRoomForNotes) return;
+      if (!placeable && !pageStart) {
+        NewPage();
         continue;
       }
-      parts = Draw(parts, boxes, fits, onlyNotes ? room : 0);
-      if (!parts.empty() && !NewPage()) return Overflow(parts, Layouts(parts));
+      const bool moved = Draw(parts, fits, onlyNotes ? room : 0);
+      if (!moved && pageStart) return;  // cannot happen: a line higher than a page
+      if (!parts.empty()) NewPage();
     }
   }
 
@@ -89,53 +102,47 @@ class TSheetPager {
     return (printable_.width - (count - 1) * kBoxGap) / count;
   }
 
-  std::vector<TSheetBoxLayout> Layouts(const std::vector<TPart>& parts) const {
+  // Each box is laid out once at the width of its row, and anew, from where it stopped, when
+  // the row narrows to the boxes still going on.
+  void LayOut(std::vector<TPart>& parts) const {
     const double width = BoxWidth(parts.size());
-    std::vector<TSheetBoxLayout> boxes;
-    for (const TPart& part : parts) {
+    for (TPart& part : parts) {
+      if (part.layout && part.width == width) continue;
+      if (part.layout) part.cursor = part.layout->CursorAt(part.from);
       const std::string_view title =
           part.section->id == Character ? std::string_view(description_.name) : std::string_view();
-      boxes.emplace_back(*part.section, width, measure_, style_, title, part.firstItem);
+      part.layout = std::make_unique<TSheetBoxLayout>(*part.section, width, measure_, style_, title,
+                                                      part.content, part.cursor);
+      part.width = width;
+      part.from = 0;
     }
-    return boxes;
   }
 
-  // Draws the row's boxes at one height and gives back the parts still to place.
-  std::vector<TPart> Draw(const std::vector<TPart>& parts,
-                          const std::vector<TSheetBoxLayout>& boxes,
-                          const std::vector<TSheetBoxLayout::TFit>& fits, double least) {
+  // Draws the row's boxes at one height, keeps the parts still to place and tells whether any
+  // box went on.
+  bool Draw(std::vector<TPart>& parts, const std::vector<TSheetBoxLayout::TFit>& fits,
+            double least) {
     double height = least;
     for (const TSheetBoxLayout::TFit& fit : fits)
       height = std::max(height, fit.height);
-    const double width = BoxWidth(boxes.size());
+    const double width = BoxWidth(parts.size());
+    bool moved = false;
     std::vector<TPart> rest;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
       const double x = printable_.x + static_cast<double>(i) * (width + kBoxGap);
-      boxes[i].Draw(pages_.pages.back(), x, top_, height, fits[i]);
-      if (fits[i].next < boxes[i].ItemCount()) rest.push_back({parts[i].section, fits[i].next});
+      parts[i].layout->Draw(pages_.pages.back(), x, top_, height, fits[i]);
+      moved = moved || fits[i].next > parts[i].from;
+      parts[i].from = fits[i].next;
+      if (parts[i].from < parts[i].layout->LineCount()) rest.push_back(std::move(parts[i]));
     }
+    parts = std::move(rest);
     top_ += height + kBoxGap;
-    return rest;
+    return moved;
   }
 
-  bool NewPage() {
-    if (pages_.pages.size() == kMostSheetPages) return false;
+  void NewPage() {
     pages_.pages.emplace_back();
     top_ = printable_.y;
-    return true;
-  }
-
-  // Names every row that found no place, or the whole box when none of it did.
-  void Overflow(const std::vector<TPart>& parts, const std::vector<TSheetBoxLayout>& boxes) {
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      const std::string& heading = parts[i].section->heading;
-      if (parts[i].firstItem == 0) {
-        pages_.overflow.push_back(heading);
-        continue;
-      }
-      for (std::size_t item = parts[i].firstItem; item < boxes[i].ItemCount(); ++item)
-        pages_.overflow.push_back(heading + ": " + boxes[i].ItemText(item));
-    }
   }
 
   const TSheetDescription& description_;
@@ -147,16 +154,42 @@ class TSheetPager {
   double bottom_;
 };
 
+std::size_t ContentCount(const TSheetSection& section) {
+  std::size_t count = section.values.size();
+  for (const TSheetGroup& group : section.groups)
+    count += group.rows.size();
+  return count;
+}
+
 }  // namespace
+
+std::vector<std::string_view> SheetContent(const TSheetDescription& description) {
+  std::vector<std::string_view> pieces{description.name};
+  for (const TSheetSection& section : description.sections) {
+    for (const TSheetValue& value : section.values)
+      pieces.push_back(value.value);
+    for (const TSheetGroup& group : section.groups)
+      for (const TSheetRow& row : group.rows)
+        pieces.push_back(row.text);
+  }
+  return pieces;
+}
 
 TPaperPages LayOutSheet(const TSheetDescription& description, const ITextMeasure& measure,
                         const TPageFormat& format) {
+  std::vector<TBoxContent> contents;
+  std::size_t next = 2;  // 1 is the name
+  for (const TSheetSection& section : description.sections) {
+    contents.push_back({section.id == Character ? std::size_t{1} : 0, next});
+    next += ContentCount(section);
+  }
   TSheetPager pager(description, measure, format);
   for (const TRowPlan& row : kRows) {
     std::vector<TPart> parts;
     for (std::size_t i = 0; i < row.count; ++i)
-      for (const TSheetSection& section : description.sections)
-        if (section.id == row.sections[i]) parts.push_back({&section, 0});
+      for (std::size_t s = 0; s < description.sections.size(); ++s)
+        if (description.sections[s].id == row.sections[i])
+          parts.push_back({&description.sections[s], contents[s], {}, nullptr});
     if (!parts.empty()) pager.PlaceRow(std::move(parts));
   }
   return std::move(pager).Pages();

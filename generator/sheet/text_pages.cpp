@@ -134,7 +134,7 @@ double KeptTogether(const std::vector<TPrintedLine>& lines, std::size_t first) {
 
 TPaperPages LayOutStyledText(const TStyledText& text, std::string_view name,
                              const ITextMeasure& measure, const TPageFormat& format) {
-  TPaperPages pages{format, {}, {}};
+  TPaperPages pages{format, {}};
   const TPaperRect printable = format.Printable();
   const double bottom = printable.Bottom() - FooterHeight(measure);
   const std::vector<TPrintedLine> lines = PrintedLines(text, printable.width, measure);

@@ -1,8 +1,8 @@
 #include "generator/ui/qt_clock.h"
 
 #include <QDate>
-#include <QLocale>
-#include <QTime>
+
+#include "generator/sheet/sheet_stamp.h"
 
 namespace ostrogar {
 
@@ -11,11 +11,11 @@ int TQtClock::DayOfYear() const {
 }
 
 std::string TQtClock::SheetDate() const {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  return SheetStampNow().date;
 }
 
 std::string TQtClock::SheetTime() const {
-  return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  return SheetStampNow().time;
 }
 
 }  // namespace ostrogar

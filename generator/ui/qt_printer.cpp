@@ -1,14 +1,18 @@
 #include "generator/ui/qt_printer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "common/user_error.h"
 #include "desktop/dialog_parent.h"
+#include "desktop/qt_translation.h"
 #include "generator/paper/paper_output.h"
 #include "generator/paper/pdf_document.h"
+#include "generator/paper/sheet_fonts.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -19,7 +23,9 @@ constexpr char kPrintFailed[] = "Wydruk nie powiódł się.";
 // Pages are drawn from the paper's corner, so the printer paints the whole sheet of paper.
 void PreparePrinter(QPrinter& printer, const TPrintDocument& document) {
   printer.setFullPage(true);
-  printer.setDocName(FromUtf8(document.title));
+  // Printed to a PDF file, the job's name becomes the file's title: the character's name.
+  const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  printer.setDocName(FromUtf8(pdf ? PdfTitle(document) : document.title));
   printer.setCreator(QStringLiteral("ostrogar"));
 }
 
@@ -31,14 +37,21 @@ void ProposeFile(QPrinter& printer, const TPrintDocument& document) {
   printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
+// A text the sheet's fonts cannot draw is refused before a dialog asks for a printer.
+void CheckPrintable(const TPrintDocument& document) {
+  CheckDrawable(LayOutForPaper(document));
+}
+
 }  // namespace
 
 bool TQtPrinter::Print(const TPrintDocument& document) {
+  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
   ProposeFile(printer, document);
   QPrintDialog dialog(&printer, otv::DialogParent());
   dialog.setObjectName(QStringLiteral("DDrukuj"));
+  otv::WatchPrintSystemTexts(&dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   PrintDocument(document, printer);
   return true;
@@ -46,7 +59,8 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
 
 // The preview paints the pages for the printer as set in it; its print button paints them
 // once more on the printer itself, so the printout is what was previewed.
-bool TQtPrinter::Preview(const TPrintDocument& document) {
+TPreviewEnd TQtPrinter::Preview(const TPrintDocument& document) {
+  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, document);
   ProposeFile(printer, document);
@@ -57,11 +71,40 @@ bool TQtPrinter::Preview(const TPrintDocument& document) {
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&document, &failed](QPrinter* target) {
                      PreparePrinter(*target, document);
-                     failed = !PrintOnDevice(document, *target) || failed;
+                     try {
+                       failed = !PrintOnDevice(document, *target) || failed;
+                     } catch (const otv::TUserError&) {
+                       failed = true;  // checked before: nothing is left out unsaid
+                     }
                    });
-  const bool printed = preview.exec() == QDialog::Accepted;
+  ArrangePreviewTools(preview);
+  otv::WatchPrintSystemTexts(&preview);
+  const int end = preview.exec();
   if (failed || printer.printerState() == QPrinter::Error) throw otv::TUserError(kPrintFailed);
-  return printed;
+  if (end == kPreviewPdfAsked) return TPreviewEnd::PdfAsked;
+  return end == QDialog::Accepted ? TPreviewEnd::Printed : TPreviewEnd::Closed;
+}
+
+// Print and PDF come first, where a narrow window still shows them; the tools of the view
+// (zoom, pages, orientation) follow and are the ones a narrow window moves behind "»".
+void ArrangePreviewTools(QPrintPreviewDialog& preview) {
+  auto* tools = preview.findChild<QToolBar*>();
+  if (!tools || tools->actions().isEmpty()) return;
+  QAction* first = tools->actions().constFirst();
+  const QString printText = QPrintPreviewDialog::tr("Print");
+  for (QAction* action : tools->actions()) {
+    if (action->text() != printText) continue;
+    tools->removeAction(action);
+    tools->insertAction(first, action);
+    break;
+  }
+  auto* pdf = new QAction(Icon(QStringLiteral("pdf")), QStringLiteral("Zapisz jako PDF"), &preview);
+  pdf->setObjectName(QStringLiteral("PodgladPdf"));
+  pdf->setToolTip(QStringLiteral("Zapisz te strony jako plik PDF"));
+  QObject::connect(pdf, &QAction::triggered, &preview,
+                   [&preview] { preview.done(kPreviewPdfAsked); });
+  tools->insertAction(first, pdf);
+  tools->insertSeparator(first);
 }
 
 std::string TQtPrinter::Pdf(const TPrintDocument& document) {

@@ -16,6 +16,11 @@ namespace ostrogar {
 namespace {
 
 constexpr double kA4WidthInches = 210 / 25.4;
+// The box shows at most this many pages as pictures (each takes megabytes); printing, the
+// preview and the PDF take every page.
+constexpr std::size_t kMostShownPages = 20;
+constexpr char kPagesCut[] =
+    "\u2026 (Dalsze strony karty nie są tu pokazane; wydruk, podgląd i PDF zawierają całą kartę.)";
 
 }  // namespace
 
@@ -50,14 +55,19 @@ void TSheetBox::ShowPages(const TPrintDocument& document) {
   const int width =
       std::max(viewport()->width() - 2 * static_cast<int>(pages.documentMargin()), 200);
   const double dotsPerInch = width / kA4WidthInches * ratio;
-  for (std::size_t page = 0;; ++page) {
-    QImage picture = PagePicture(document, page, dotsPerInch);
-    if (picture.isNull()) break;
+  const TPaperPages laidOut = LayOutForPaper(document);
+  const std::size_t shown = std::min(laidOut.pages.size(), kMostShownPages);
+  for (std::size_t page = 0; page < shown; ++page) {
+    QImage picture = PagePicture(laidOut, page, dotsPerInch);
     picture.setDevicePixelRatio(ratio);
     const QUrl name(QStringLiteral("strona%1").arg(page + 1));
     pages.addResource(QTextDocument::ImageResource, name, picture);
     if (page > 0) cursor.insertBlock();
     cursor.insertImage(name.toString());
+  }
+  if (shown < laidOut.pages.size()) {
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8(kPagesCut));
   }
   moveCursor(QTextCursor::Start);
   verticalScrollBar()->setValue(0);

@@ -273,6 +273,7 @@ TEST_F(PrintCommandsTest, TheDesignedSheetIsShownAsPagesAndPrintedPreviewedAndEx
   ASSERT_TRUE(box.pages.has_value());
   EXPECT_TRUE(std::holds_alternative<TSheetDescription>(box.pages->content));
   EXPECT_EQ(box.pages->characterName, "Borgil");
+  EXPECT_EQ(box.pages->layoutName, "Karta graficzna");
 
   app.Run(TCommand::GDrukujClick);
   app.Run(TCommand::GPodgladClick);
@@ -289,6 +290,13 @@ TEST_F(PrintCommandsTest, TheDesignedSheetIsShownAsPagesAndPrintedPreviewedAndEx
   EXPECT_TRUE(fakes.files.requests[0].askBeforeOverwrite);
   EXPECT_EQ(ReadBytes(pdf), fakes.printer.Pdf(*box.pages));
   EXPECT_EQ(app.DialogFolders().Of(TSettingKey::zappdf), folder.string());
+
+  // The preview's PDF button saves the same PDF.
+  const fs::path previewed = folder / "podglad.pdf";
+  fakes.printer.previewAsksPdf = true;
+  fakes.files.answers = {previewed};
+  app.Run(TCommand::GPodgladClick);
+  EXPECT_EQ(ReadBytes(previewed), fakes.printer.Pdf(*box.pages));
 
   // The text file takes the card layout's lines; the tools of the box have no text to act on.
   const fs::path text = folder / "zebrane.txt";

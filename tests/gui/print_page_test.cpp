@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include "generator/sheet/sheet_renderer.h"
@@ -49,6 +52,7 @@ class TPrintPageTest : public QObject {
   void copyAllPutsThreeFormsOnTheClipboard();
   void printingToPdfKeepsTheTextSearchable();
   void theDesignedSheetTurnsTheTextToolsOffAndSaysWhy();
+  void thePreviewShowsItsPrintAndPdfButtonsAt1024Pixels();
 };
 
 void TPrintPageTest::showingThePageRendersTheSheetAndTheLayoutButtonsSwitchIt() {
@@ -136,7 +140,7 @@ void TPrintPageTest::printingToPdfKeepsTheTextSearchable() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
-  PrintStyledText(text, "O:TV KL", printer);
+  PrintDocument({kPrintTitle, "Żółć Gęślą", text}, printer);
   QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -150,7 +154,8 @@ void TPrintPageTest::printingToPdfKeepsTheTextSearchable() {
   QProcess info;
   info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
   QVERIFY(info.waitForFinished(30000));
-  QVERIFY(info.readAllStandardOutput().contains("O:TV KL"));  // the job title
+  // A printout to a PDF file is titled with the character's name.
+  QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Żółć Gęślą")));
   const QString extracted = QString::fromUtf8(extract.readAllStandardOutput());
   QVERIFY(extracted.contains(QStringLiteral("Żółć Gęślą")));
   QVERIFY(extracted.contains(QStringLiteral("Żywotność i stany zdrowia")));
@@ -184,6 +189,31 @@ void TPrintPageTest::theDesignedSheetTurnsTheTextToolsOffAndSaysWhy() {
   for (const char* tool : tools)
     QVERIFY2(fixture.Find<QWidget>(tool)->isEnabled(), tool);
   QCOMPARE(fixture.Find<QWidget>("GKopiuj")->toolTip(), hint);
+}
+
+// A window 1024 pixels wide shows the preview's print and PDF buttons; the PDF button ends the
+// preview asking for the PDF file.
+void TPrintPageTest::thePreviewShowsItsPrintAndPdfButtonsAt1024Pixels() {
+  QPrinter printer;
+  QPrintPreviewDialog preview(&printer);
+  ArrangePreviewTools(preview);
+  preview.resize(1024, 700);
+  preview.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&preview));
+  auto* tools = preview.findChild<QToolBar*>();
+  QVERIFY(tools);
+  auto* pdf = preview.findChild<QAction*>(QStringLiteral("PodgladPdf"));
+  QAction* print = nullptr;
+  for (QAction* action : tools->actions())
+    if (action->text() == QPrintPreviewDialog::tr("Print")) print = action;
+  QVERIFY(pdf && print);
+  for (QAction* action : {print, pdf}) {
+    QWidget* button = tools->widgetForAction(action);
+    QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+    QVERIFY(tools->rect().contains(button->geometry()));
+  }
+  QTimer::singleShot(0, pdf, &QAction::trigger);
+  QCOMPARE(preview.exec(), kPreviewPdfAsked);
 }
 
 QTEST_MAIN(TPrintPageTest)

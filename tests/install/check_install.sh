@@ -26,6 +26,11 @@ expect bin/otvedytor
 expect bin/otvsheet
 # The generator looks for its catalogue in ../share/ostrogar/ beside its bin/ folder.
 expect share/ostrogar/manewry.dat
+# And the sheet's fonts in ../share/ostrogar/fonts/, their licence beside them.
+for font in LiberationMono-Regular LiberationMono-Bold LiberationSans-Regular LiberationSans-Bold; do
+  expect "share/ostrogar/fonts/$font.ttf"
+done
+expect share/ostrogar/fonts/LICENSE-Liberation.txt
 expect "share/applications/$desktop_id.desktop"
 expect "share/metainfo/$desktop_id.metainfo.xml"
 expect "share/mime/packages/$desktop_id.xml"

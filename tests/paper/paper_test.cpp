@@ -12,11 +12,14 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/user_error.h"
 #include "generator/paper/paper_output.h"
 #include "generator/paper/pdf_document.h"
 #include "generator/paper/pdf_info.h"
+#include "generator/paper/sheet_fonts.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/sheet/sheet_description.h"
+#include "generator/sheet/sheet_pages.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/styled_runs.h"
 #include "generator/storage/character_file_apply.h"
@@ -116,17 +119,18 @@ TEST_F(PaperTest, TheDesignedSheetShowsEveryValueAsSearchableText) {
     TRuledSheet sheet;
     LoadManeuverCatalogue(sheet, OSTROGAR_DATA);
     LoadCharacterFile(sheet, SheetFixture(fixture.fixture));
-    const TPrintDocument document{kPrintTitle, sheet.Text(TTextField::Eimie), DescribeSheet(sheet)};
+    const TPrintDocument document{
+        kPrintTitle, sheet.Text(TTextField::Eimie), DescribeSheet(sheet), {}, "Karta graficzna"};
     const TSheetDescription& description = std::get<TSheetDescription>(document.content);
 
     const TPaperPages pages = LayOutForPaper(document);
-    EXPECT_THAT(pages.overflow, ::testing::IsEmpty());
     EXPECT_EQ(pages.pages.size(), fixture.pages);
 
     const QString pdf = Written(PdfDocument(document));
     const std::string info = Info(pdf);
-    EXPECT_NE(info.find("Title:           O:TV KL\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Subject:         " + description.name + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           " + description.name + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Author:          Ostrogar\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Subject:         Karta graficzna\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           " + std::to_string(fixture.pages) + "\n"),
               std::string::npos)
         << info;
@@ -146,6 +150,113 @@ TEST_F(PaperTest, TheDesignedSheetShowsEveryValueAsSearchableText) {
       for (const TSheetTrack& track : section.tracks)
         ExpectRowShown(lines, text, {track.label, {track.limit}, false});
     }
+  }
+}
+
+std::string Collapsed(std::string_view text) {
+  std::string collapsed;
+  for (const char c : text) {
+    const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (space && (collapsed.empty() || collapsed.back() == ' ')) continue;
+    collapsed += space ? ' ' : c;
+  }
+  if (!collapsed.empty() && collapsed.back() == ' ') collapsed.pop_back();
+  return collapsed;
+}
+
+// The text of the PDF in the order it was written, each page's footer and the continued
+// heading at the top of the next page taken out, so that a text cut by a page reads whole.
+std::string ReadingText(const std::string& raw, const std::string& name) {
+  std::string text;
+  std::size_t at = 0;
+  for (std::size_t page; (page = raw.find('\f', at)) != std::string::npos; at = page + 1) {
+    std::string_view body(raw.data() + at, page - at);
+    body = body.substr(0, body.rfind(name));  // the footer: the name, then the page's number
+    if (at > 0) {
+      const std::size_t continued = body.find("(ciąg dalszy)");
+      if (continued != std::string_view::npos)
+        body.remove_prefix(continued + std::string_view("(ciąg dalszy)").size());
+    }
+    text.append(body).append(" ");
+  }
+  return Collapsed(text);
+}
+
+// A character with long lists and notes, long lines among them, every maneuver of the shipped
+// catalogue taken and a long destiny: pdftotext gives back every line of it.
+TEST_F(PaperTest, TheDesignedSheetOfALongCharacterHasEveryLineInItsPdf) {
+  TRuledSheet sheet;
+  testing::BuildRichCharacter(sheet);
+  LoadManeuverCatalogue(sheet, OSTROGAR_DATA);
+  for (std::size_t kind = 0; kind < kManeuverListCount; ++kind) {
+    const auto list = static_cast<TManeuverListId>(kind);
+    sheet.SetManeuverItems(
+        list, std::vector<TManeuverItem>(sheet.Maneuvers(list).records.size(), {true, true, true}));
+  }
+  const std::string words = "zażółć gęślą jaźń, Źródlana przystań i Żmijowa Góra";
+  std::string destiny;
+  for (int i = 0; i < 12; ++i)
+    destiny += (i ? " " : "") + words;
+  sheet.SetText(TTextField::EPrzeznaczenie, destiny);
+  otv::TPackedLines things;
+  otv::TPackedLines notes;
+  for (int i = 1; i <= 150; ++i) {
+    things.push_back("Przedmiot " + std::to_string(i));
+    notes.push_back("Notatka " + std::to_string(i) +
+                    (i % 10 ? ": ślad" : ": " + destiny.substr(0, 300)));
+  }
+  sheet.SetLines(TLinesField::MWypos, things);
+  sheet.SetLines(TLinesField::MInfo, notes);
+  const TPrintDocument document{
+      kPrintTitle, "Żaneta Ćwik", DescribeSheet(sheet), {}, "Karta graficzna"};
+
+  const QString pdf = Written(PdfDocument(document));
+  const std::string text = ReadingText(
+      Poppler("pdftotext", {QStringLiteral("-raw"), pdf, QStringLiteral("-")}), "Żaneta Ćwik");
+  const std::vector<std::string_view> content =
+      SheetContent(std::get<TSheetDescription>(document.content));
+  EXPECT_GT(content.size(), 400u);
+  for (const std::string_view piece : content)
+    EXPECT_NE(text.find(Collapsed(piece)), std::string::npos) << piece;
+  EXPECT_NE(text.find("Wyposażenie"), std::string::npos);
+
+  // A character without a name gives the PDF a title all the same.
+  EXPECT_NE(Info(Written(PdfDocument({kPrintTitle, "", DescribeSheet(TRuledSheet())}), "bez.pdf"))
+                .find("Title:           Postać\n"),
+            std::string::npos);
+}
+
+// The sheet is written in the fonts that go with the programs, every Polish letter in place; a
+// missing font or a letter the fonts cannot draw is an error, never an empty page.
+TEST_F(PaperTest, TheShippedFontsWriteEveryPolishLetter) {
+  const QString shipped = QStringLiteral(OSTROGAR_FONTS);
+  EXPECT_NO_THROW(LoadSheetFontsFrom({shipped}));
+  const std::string letters = "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ";
+  TRuledSheet sheet;
+  testing::BuildRichCharacter(sheet);
+  sheet.SetLines(TLinesField::MWypos, {letters});
+  for (TPrintDocument document :
+       {TPrintDocument{kPrintTitle, letters, DescribeSheet(sheet)},
+        TPrintDocument{kPrintTitle, letters,
+                       StyledSheet(RenderSheet(sheet, TSheetLayout::Card, testing::kStamp))}}) {
+    const QString pdf = Written(PdfDocument(document));
+    EXPECT_NE(Text(pdf).find(letters), std::string::npos);
+    const std::string fonts = Poppler("pdffonts", {pdf});
+    EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+  }
+
+  QTemporaryDir empty;
+  try {
+    LoadSheetFontsFrom({empty.path()});
+    ADD_FAILURE() << "a missing font was not noticed";
+  } catch (const otv::TUserError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("Brak czcionki karty „Liberation Mono”"));
+  }
+  try {
+    PdfDocument({kPrintTitle, "Smok", StyledSheet({{"Smok 龍", TLineStyle::Plain}})});
+    ADD_FAILURE() << "a letter the font lacks was not noticed";
+  } catch (const otv::TUserError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("„龍” (U+9F8D) nie da się wydrukować"));
   }
 }
 
@@ -196,15 +307,15 @@ TEST_F(PaperTest, TheTextLayoutsKeepTheMarginsAndFillTheWidth) {
 
   const std::string text = Text(pdf);
   EXPECT_NE(text.find("Żywotność i stany zdrowia"), std::string::npos);
-  EXPECT_NE(text.find("strona 1 z 2"), std::string::npos);
-  EXPECT_NE(text.find("strona 2 z 2"), std::string::npos);
+  EXPECT_NE(text.find("Strona 1 z 2"), std::string::npos);
+  EXPECT_NE(text.find("Strona 2 z 2"), std::string::npos);
 }
 
-TEST(PdfSubject, FilesOfAnotherMakeAreLeftAlone) {
+TEST(PdfInfo, FilesOfAnotherMakeAreLeftAlone) {
   for (const std::string_view pdf :
        {std::string_view("%PDF-1.4\n"), std::string_view("startxref\n12\n%%EOF"),
         std::string_view("1 0 obj\n<<\n>>\nxref\n0 2\n0000000000 65535 f \nstartxref\n14\n")})
-    EXPECT_FALSE(WithPdfSubject(pdf, "Borgil").has_value()) << pdf;
+    EXPECT_FALSE(WithPdfInfo(pdf, {{"Subject", "Borgil"}}).has_value()) << pdf;
 }
 
 TEST(PagePicture, ShowsAPageOfTheDesignedSheet) {

@@ -15,7 +15,6 @@ namespace ostrogar {
 namespace {
 
 using ::testing::Contains;
-using ::testing::IsEmpty;
 using F = TTextField;
 using L = TLinesField;
 using testing::TFixedMeasure;
@@ -105,7 +104,6 @@ TEST(SheetPages, EveryShownValueIsOnTidyPagesWithNothingLeftOut) {
     const TSheetDescription description = DescribeSheet(sheet);
     const TPaperPages pages = LayOutSheet(description, measure);
 
-    EXPECT_THAT(pages.overflow, IsEmpty());
     EXPECT_EQ(pages.pages.size(), character.pages);
     const std::vector<std::string> texts = Texts(pages);
     EXPECT_THAT(texts, Contains(description.name));
@@ -113,7 +111,9 @@ TEST(SheetPages, EveryShownValueIsOnTidyPagesWithNothingLeftOut) {
       EXPECT_THAT(texts, Contains(section.heading));
       for (const TSheetValue& value : section.values) {
         EXPECT_THAT(texts, Contains(value.label));
-        EXPECT_THAT(texts, Contains(value.value));
+        if (!value.value.empty()) {
+          EXPECT_THAT(texts, Contains(value.value));
+        }
       }
       for (const TSheetGroup& group : section.groups)
         for (const TSheetRow& row : group.rows) {
@@ -127,18 +127,7 @@ TEST(SheetPages, EveryShownValueIsOnTidyPagesWithNothingLeftOut) {
   }
 }
 
-TEST(SheetPages, WhatDoesNotFitOnTwoPagesIsNamed) {
-  TRuledSheet sheet;
-  sheet.SetLines(L::MWypos, Lines(400, "Przedmiot"));
-  const TFixedMeasure measure;
-  const TPaperPages pages = LayOutSheet(DescribeSheet(sheet), measure);
-  EXPECT_EQ(pages.pages.size(), kMostSheetPages);
-  EXPECT_THAT(pages.overflow, Contains("Wyposażenie: Przedmiot 399"));
-  EXPECT_THAT(Texts(pages), Contains("Wyposażenie (cd.)"));
-  ExpectTidy(pages, measure);
-}
-
-TEST(SheetPages, ALongNameIsMadeSmallerBeforeItIsCut) {
+TEST(SheetPages, ALongNameIsMadeSmallerBeforeItIsBroken) {
   const TFixedMeasure measure;
   const TSheetStyle style;
   const auto title = [&](const std::string& name) {
@@ -154,10 +143,11 @@ TEST(SheetPages, ALongNameIsMadeSmallerBeforeItIsCut) {
   EXPECT_EQ(title("Borgil").font.points, style.title.points);
   EXPECT_EQ(title(longer).text, longer);
   EXPECT_LT(title(longer).font.points, style.title.points);
-  const TPaperText cut = title(std::string(200, 'M'));
-  EXPECT_EQ(cut.font.points, style.smallestTitle);
-  EXPECT_TRUE(cut.text.ends_with(kEllipsis));
-  EXPECT_LE(measure.Width(cut.text, cut.font), TPageFormat{}.Printable().width);
+  // Too long even then, it goes on in further lines.
+  const TPaperText broken = title(std::string(200, 'M'));
+  EXPECT_EQ(broken.font.points, style.smallestTitle);
+  EXPECT_LT(broken.text.size(), 200u);
+  EXPECT_FALSE(broken.text.ends_with(kEllipsis));
 }
 
 TEST(SheetPages, EveryPageEndsInTheFooter) {
@@ -169,7 +159,7 @@ TEST(SheetPages, EveryPageEndsInTheFooter) {
   for (std::size_t i = 0; i < 2; ++i) {
     const std::vector<TPaperText>& texts = pages.pages[i].texts;
     EXPECT_EQ(texts.at(texts.size() - 2).text, "Żaneta Ćwik");
-    EXPECT_EQ(texts.back().text, "strona " + std::to_string(i + 1) + " z 2");
+    EXPECT_EQ(texts.back().text, "Strona " + std::to_string(i + 1) + " z 2");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "generator/sheet/sheet_stamp.h"
 #include "tests/sheet/sheet_characters.h"
 
 namespace ostrogar {
@@ -331,6 +332,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {kDescription},
                    {"  Udźwig maksymalny 40 kg", "  ", "  ", "", "Koniec", ""}}),
     [](const ::testing::TestParamInfo<TSheetCase>& param) { return param.param.name; });
+
+// The window and otvsheet write one local date and time, whatever the desktop's formats.
+TEST(SheetStamp, DayMonthYearAndTheTimeToTheSecond) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 3;
+  local.tm_hour = 9;
+  local.tm_min = 5;
+  local.tm_sec = 7;
+  const TSheetStamp stamp = SheetStampOf(local);
+  EXPECT_EQ(stamp.date, "03.12.2026");
+  EXPECT_EQ(stamp.time, "09:05:07");
+}
 
 }  // namespace
 }  // namespace ostrogar

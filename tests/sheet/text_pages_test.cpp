@@ -107,7 +107,7 @@ TEST(TextPages, EveryPageEndsInTheNameAndItsNumber) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::vector<TPaperText>& texts = pages.pages[i].texts;
     EXPECT_EQ(texts.at(texts.size() - 2).text, "Borgil");
-    EXPECT_EQ(texts.back().text, "strona " + std::to_string(i + 1) + " z " + std::to_string(count));
+    EXPECT_EQ(texts.back().text, "Strona " + std::to_string(i + 1) + " z " + std::to_string(count));
     EXPECT_LE(texts.back().baseline, kPrintable.Bottom());
     // The footer stands below the last line of the sheet.
     EXPECT_GT(texts.back().baseline, Body(pages.pages[i]).back().baseline);

@@ -124,11 +124,13 @@ bool TFakePrinter::Print(const TPrintDocument& document) {
   return true;
 }
 
-bool TFakePrinter::Preview(const TPrintDocument& document) {
+TPreviewEnd TFakePrinter::Preview(const TPrintDocument& document) {
   log_.Add("preview " + document.title);
   previews.push_back(document);
-  if (printed) documents.push_back(document);
-  return printed;
+  if (previewAsksPdf) return TPreviewEnd::PdfAsked;
+  if (!printed) return TPreviewEnd::Closed;
+  documents.push_back(document);
+  return TPreviewEnd::Printed;
 }
 
 std::string TFakePrinter::Pdf(const TPrintDocument& document) {

@@ -191,10 +191,11 @@ class TFakePrinter : public IPrinter {
   explicit TFakePrinter(TCallLog& log) : log_(log) {}
   using IPrinter::Print;
   bool Print(const TPrintDocument& document) override;
-  bool Preview(const TPrintDocument& document) override;
+  TPreviewEnd Preview(const TPrintDocument& document) override;
   // The bytes name the document's title and character; `pdfFails` makes it throw instead.
   std::string Pdf(const TPrintDocument& document) override;
-  bool printed = true;  // false: the user cancels the print dialog or closes the preview
+  bool printed = true;          // false: the user cancels the print dialog or closes the preview
+  bool previewAsksPdf = false;  // the preview is closed with its PDF button
   bool pdfFails = false;
   std::vector<TPrintDocument> pdfs;
   std::vector<TStyledText> jobs;          // the text layouts printed

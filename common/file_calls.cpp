@@ -32,10 +32,13 @@ void RefuseUnlessRegular(const TFileStatus& status, const fs::path& reported) {
 TTarget OpenTarget(const fs::path& requested) {
   TTarget target;
   if (Files().OpenTargetFolder(requested, target.folder, target.name) != 0) Fail(errno, requested);
-  // The links were followed just now: a link found here was put in place meanwhile.
+  // The links were followed just now: a link found here was put in place meanwhile. A file
+  // that forbids writing is left as it is, by every writer and on every system.
   TFileStatus status;
-  if (Files().StatusAt(target.folder, target.name, false, status))
+  if (Files().StatusAt(target.folder, target.name, false, status)) {
     RefuseUnlessRegular(status, requested);
+    if (status.readOnly) throw TFileError::ReadOnly(requested);
+  }
   return target;
 }
 

@@ -23,7 +23,8 @@ struct TTarget {
 };
 
 // The target of a write to `requested` (see TFileSystem::OpenTargetFolder); when it has a
-// name already, that must be a regular file. Throws TFileError naming `requested`.
+// name already, that must be a regular file that allows writing. Throws TFileError naming
+// `requested`.
 TTarget OpenTarget(const std::filesystem::path& requested);
 
 // Replaces `name` in `folder` by `bytes` through a temporary file beside it, without looking

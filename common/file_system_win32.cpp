@@ -273,11 +273,24 @@ bool TFileSystem::StatusAt(const TFolder& folder, const fs::path& name, bool fol
   return known;
 }
 
+// Windows refuses to replace a file that another program holds open, and says only "access
+// denied", as for a file one may not write: the cause is told by asking for the file alone.
 int TFileSystem::Rename(const TFolder& folder, const fs::path& from, const fs::path& to) {
-  return ::MoveFileExW(LongForm(Within(folder, from)).c_str(), LongForm(Within(folder, to)).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : Failed();
+  const std::wstring target = LongForm(Within(folder, to));
+  if (::MoveFileExW(LongForm(Within(folder, from)).c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return 0;
+  }
+  Failed();
+  if (errno != EACCES) return -1;
+  const HANDLE probe = ::CreateFileW(target.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(probe);
+  } else if (::GetLastError() == ERROR_SHARING_VIOLATION) {
+    errno = EWOULDBLOCK;
+  }
+  return -1;
 }
 
 int TFileSystem::Remove(const TFolder& folder, const fs::path& name) {

@@ -133,6 +133,12 @@ TFileError TFileError::TooLarge(std::uintmax_t size, std::uintmax_t limit,
   return TFileError(EFBIG, TFileKind::Regular, size, limit, std::move(path));
 }
 
+TFileError TFileError::ReadOnly(std::filesystem::path path) {
+  TFileError error(EACCES, TFileKind::Regular, 0, 0, std::move(path));
+  error.readOnly_ = true;
+  return error;
+}
+
 TFileError::TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
                        std::filesystem::path path)
     : std::runtime_error(EnglishText(systemError, kind, limit, path)),
@@ -148,6 +154,7 @@ std::string FileErrorReason(const TFileError& error) {
            Megabytes(error.Limit());
   }
   if (error.Kind() != TFileKind::Regular) return NotRegularText(error.Kind());
+  if (error.IsReadOnlyFile()) return "plik jest tylko do odczytu";
   switch (error.SystemError()) {
     case ENOENT:
     case ENOTDIR:

@@ -43,12 +43,16 @@ class TFileError : public std::runtime_error {
   static TFileError NotRegular(TFileKind kind, std::filesystem::path path);
   // `size` bytes where a reader takes at most `limit`.
   static TFileError TooLarge(std::uintmax_t size, std::uintmax_t limit, std::filesystem::path path);
+  // A file that forbids writing itself (its permissions, or its read-only attribute): it is not
+  // replaced even where its folder would allow it. Carries EACCES.
+  static TFileError ReadOnly(std::filesystem::path path);
 
   int SystemError() const { return systemError_; }
   const std::filesystem::path& Path() const { return path_; }
   TFileKind Kind() const { return kind_; }  // Regular unless the file was refused for its kind
   std::uintmax_t Size() const { return size_; }
   std::uintmax_t Limit() const { return limit_; }  // 0 unless the file was too large
+  bool IsReadOnlyFile() const { return readOnly_; }
 
  private:
   TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
@@ -58,6 +62,7 @@ class TFileError : public std::runtime_error {
   TFileKind kind_;
   std::uintmax_t size_;
   std::uintmax_t limit_;
+  bool readOnly_ = false;
   std::filesystem::path path_;
 };
 

@@ -178,6 +178,28 @@ TEST(WriteFileAtomically, RefusesAPipeAndADevice) {
 }
 #endif
 
+// A file that forbids writing is not replaced, whatever its folder allows, and says so; the
+// owner (root too) is not let through.
+TEST(WriteFileAtomically, AReadOnlyFileIsLeftAsItIs) {
+  TTemporaryFolder folder;
+  const fs::path target = folder / "tylko do odczytu.otv";
+  WriteBytes(target, "stara\r\n");
+  fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  for (const auto& write : {WriteFileAtomically, AppendToFile}) {
+    try {
+      write(target, "nowa\r\n");
+      ADD_FAILURE() << "written";
+    } catch (const TFileError& error) {
+      EXPECT_TRUE(error.IsReadOnlyFile());
+      EXPECT_EQ(FileErrorReason(error), "plik jest tylko do odczytu");
+    }
+  }
+  EXPECT_EQ(ReadBytes(target), "stara\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"tylko do odczytu.otv"});
+  fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST(WriteFileAtomically, ALoopOfLinksIsReportedAsSuch) {
   TTemporaryFolder folder;
   OSTROGAR_LINK_OR_SKIP("b.otv", folder / "a.otv");

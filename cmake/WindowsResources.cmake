@@ -1,0 +1,17 @@
+# The icon and the version information of a Windows program, from the project's one version.
+# Elsewhere this does nothing.
+function(ostrogar_windows_resources target icon description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(OSTROGAR_RC_NAME ${target})
+  set(OSTROGAR_RC_FILE ${target}.exe)
+  set(OSTROGAR_RC_ICON ${icon})
+  set(OSTROGAR_RC_DESCRIPTION ${description})
+  set(OSTROGAR_RC_COMPANY "Zespół programu Ostrogar")
+  string(REPLACE "." "," commas "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+  set(OSTROGAR_RC_VERSION_COMMAS ${commas})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+endfunction()

@@ -1,0 +1,81 @@
+; The installer of the Windows programs: for the current user only, without an administrator,
+; into %LOCALAPPDATA%\Programs\Ostrogar, with Start-menu entries for both programs, the file type
+; of character files, and an uninstaller that removes everything it added.
+; makensis -DVERSION=2.5 -DSTAGE=<folder with the programs> -DFILES=<folder of install.nsh and
+; uninstall.nsh, which list the files> -DOUTPUT=<setup.exe> installer.nsi
+Unicode true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+
+!define PRODUCT "Ostrogar"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostrogar"
+!define CLASSES "Software\Classes"
+
+Name "Ostrogar: Tarvenia ${VERSION}"
+OutFile "${OUTPUT}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+
+!define MUI_ICON "${STAGE}/ostrogar.ico"
+!define MUI_UNICON "${STAGE}/ostrogar.ico"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Polish"
+
+Section "Ostrogar"
+  SetShellVarContext current
+  !include "${FILES}/install.nsh"
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\odinstaluj.exe"
+
+  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Ostrogar.lnk" "$INSTDIR\ostrogar.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Otvedytor.lnk" "$INSTDIR\otvedytor.exe"
+
+  ; The same keys the generator writes at every start, so that character files open with it
+  ; before its first start.
+  WriteRegStr HKCU "${CLASSES}\.otv" "" "OTVKL"
+  WriteRegStr HKCU "${CLASSES}\OTVKL" "" "Postać O:TV Kadrelin"
+  WriteRegStr HKCU "${CLASSES}\OTVKL\DefaultIcon" "" "$INSTDIR\ostrogar.exe,0"
+  WriteRegStr HKCU "${CLASSES}\OTVKL\Shell" "" "This_Is_Our_Default_Action"
+  WriteRegStr HKCU "${CLASSES}\OTVKL\Shell\This_Is_Our_Default_Action" "" "Otwórz postać"
+  WriteRegStr HKCU "${CLASSES}\OTVKL\Shell\This_Is_Our_Default_Action\command" "" '"$INSTDIR\ostrogar.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Ostrogar: Tarvenia"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\ostrogar.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Zespół programu Ostrogar"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\odinstaluj.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\odinstaluj.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; The characters, the settings and the copies of unsaved characters are the user's: they stay.
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\${PRODUCT}\Ostrogar.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\Otvedytor.lnk"
+  RMDir "$SMPROGRAMS\${PRODUCT}"
+
+  ; The file type is removed only while it still names this copy of the program.
+  ReadRegStr $0 HKCU "${CLASSES}\OTVKL\DefaultIcon" ""
+  StrCmp $0 "$INSTDIR\ostrogar.exe,0" 0 +4
+    DeleteRegKey HKCU "${CLASSES}\OTVKL"
+    DeleteRegKey HKCU "${CLASSES}\.otv"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  ; Only what was installed is removed, file by file: the user may have chosen a folder that
+  ; holds files of their own.
+  !include "${FILES}/uninstall.nsh"
+  Delete "$INSTDIR\odinstaluj.exe"
+  RMDir "$INSTDIR"
+SectionEnd

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "desktop/labels.h"
+#include "desktop/window_accessible.h"
 
 namespace otv {
 namespace {
@@ -29,6 +30,7 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
       book_(std::move(book)),
       topics_(new QListWidget),
       text_(new QTextBrowser) {
+  ShowAsWindowToReaders(this);
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(book_.windowTitle);
   setWindowIcon(book_.icon);
@@ -43,7 +45,11 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
   auto* contents = new QWidget;
   auto* contentsLayout = new QVBoxLayout(contents);
   contentsLayout->setContentsMargins(0, 0, 0, 0);
-  contentsLayout->addWidget(MakeLabel(QStringLiteral("Spis treści"), true));
+  QLabel* contentsCaption = MakeLabel(QStringLiteral("&Spis treści"), true);
+  contentsCaption->setBuddy(topics_);
+  topics_->setAccessibleName(QStringLiteral("Spis treści"));
+  text_->setAccessibleName(QStringLiteral("Treść pomocy"));
+  contentsLayout->addWidget(contentsCaption);
   contentsLayout->addWidget(topics_);
 
   auto* splitter = new QSplitter;

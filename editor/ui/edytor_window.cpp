@@ -21,6 +21,8 @@
 #include "common/text_lines.h"
 #include "desktop/cp1250_validator.h"
 #include "desktop/qt_text.h"
+#include "desktop/trimmed_combo_accessible.h"
+#include "desktop/window_accessible.h"
 #include "editor/model/visible_text.h"
 #include "editor/ui/qt_editor_desktop.h"
 
@@ -49,6 +51,7 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
     : QWidget(parent),
       qtDesktop_(std::make_unique<TQtEditorDesktop>(this)),
       handlers_(desktop ? *desktop : *qtDesktop_, [this] { Refresh(); }) {
+  otv::ShowAsWindowToReaders(this);
   setObjectName(QStringLiteral("FEdytor"));
   BuildControls();
   LayOut();
@@ -77,6 +80,7 @@ bool TFEdytor::eventFilter(QObject* watched, QEvent* event) {
 
 void TFEdytor::BuildControls() {
   lRzeczy_ = new QComboBox;
+  otv::ShowTrimmedToReaders(lRzeczy_);
   lRzeczy_->setObjectName(QStringLiteral("LRzeczy"));
   lRzeczy_->setToolTip(QStringLiteral("Wiersz pliku postaci do poprawienia"));
   for (int entry = 1; entry <= TEditorModel::kEntryCount; ++entry)

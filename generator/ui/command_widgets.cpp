@@ -74,7 +74,13 @@ void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator) {
 void WireCommand(QAbstractButton* button, const TCommandControl& control, TGenerator& generator) {
   button->setObjectName(FromUtf8(control.objectName));
   if (!control.hint.empty()) button->setToolTip(FromUtf8(control.hint));
-  if (control.caption.empty()) button->setAccessibleName(FromUtf8(control.hint));
+  // A caption padded with spaces to line the buttons up is read without them.
+  const QString caption = FromUtf8(control.caption);
+  if (caption.isEmpty()) {
+    button->setAccessibleName(FromUtf8(control.hint));
+  } else if (caption != caption.simplified()) {
+    button->setAccessibleName(QString(caption).remove(u'&').simplified());
+  }
   ShowState(button, *control.command, generator);
   SetHelpContext(button, HelpContext(control.help));
   QObject::connect(button, &QAbstractButton::clicked, button,

@@ -199,8 +199,7 @@ void TEdytorWindowTest::AVeryLongLineIsShownCutAndKeptWhole() {
   Type(eDane, QStringLiteral("x"));
   QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit),
-           longLine + "\r\nbx\r\n");
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit), longLine + "\r\nbx\r\n");
 }
 
 void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
@@ -298,6 +297,7 @@ void TEdytorWindowTest::TheWindowIsNamedLetteredAndTabbedInReadingOrder() {
   QTest::keyClick(eDane, Qt::Key_Return);
   Type(eDane, QStringLiteral("y"));  // every control enabled
   EXPECT_NONE(otv::testing::UnnamedFocusableControls(window_.get()));
+  EXPECT_NONE(otv::testing::ReaderFindings(window_.get()));
   EXPECT_NONE(otv::testing::AccessLetterClashes(window_.get()));
   EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(window_.get()));
   QCOMPARE(otv::testing::TabOrder(window_.get()),
@@ -332,6 +332,7 @@ void TEdytorWindowTest::TheQuestionsAnswerEnterAndEscape() {
              [&](QWidget* box) {
                QVERIFY(CentredOver(box, window_.get()));
                EXPECT_NONE(otv::testing::UnnamedFocusableControls(box));
+               EXPECT_NONE(otv::testing::ReaderFindings(box));
                EXPECT_NONE(otv::testing::AccessLetterClashes(box));
                EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(box));
                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
@@ -346,6 +347,7 @@ void TEdytorWindowTest::TheAboutBoxOpensCentredAndClosesByKeyboard() {
     QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     QVERIFY(CentredOver(about.get(), window_.get()));
     EXPECT_NONE(otv::testing::UnnamedFocusableControls(about.get()));
+    EXPECT_NONE(otv::testing::ReaderFindings(about.get()));
     EXPECT_NONE(otv::testing::AccessLetterClashes(about.get()));
     EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(about.get()));
     QCOMPARE(otv::testing::TabOrder(about.get()).first(), QStringLiteral("Label6"));
@@ -365,6 +367,7 @@ void TEdytorWindowTest::TheFileDialogsAreNamedAndEscapeCancels() {
                [&](QWidget* dialog) {
                  QVERIFY(CentredOver(dialog, window_.get()));
                  EXPECT_NONE(otv::testing::UnnamedFocusableControls(dialog));
+                 EXPECT_NONE(otv::testing::ReaderFindings(dialog));
                  EXPECT_NONE(otv::testing::AccessLetterClashes(dialog));
                  QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                });

@@ -1,5 +1,7 @@
 #include "common/command_line.h"
 
+#include "common/program_info.h"
+
 namespace otv {
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -23,7 +25,7 @@ std::string UsageText(std::string_view program, std::string_view whatItDoes) {
 }
 
 std::string VersionText(std::string_view program) {
-  return std::string(program) + " " OSTROGAR_VERSION "\n";
+  return std::string(program) + " " + std::string(kVersion) + "\n";
 }
 
 }  // namespace otv

@@ -7,7 +7,7 @@
 #include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
 #include "editor/ui/about_box.h"
-#include "editor/ui/program_info.h"
+#include "common/program_info.h"
 
 namespace otvedytor {
 namespace {

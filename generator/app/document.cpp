@@ -1,6 +1,6 @@
 #include "generator/app/document.h"
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 
 namespace ostrogar {
 

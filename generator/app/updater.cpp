@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "generator/app/program_info.h"
+#include "generator/app/updater_texts.h"
 #include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
 

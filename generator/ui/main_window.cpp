@@ -14,7 +14,7 @@
 #include <utility>
 #include <variant>
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"

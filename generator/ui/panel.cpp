@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 
 namespace ostrogar {
 

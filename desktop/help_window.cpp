@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -61,6 +63,14 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
   layout->addWidget(splitter);
   resize(680, 480);
 
+  // Esc closes the help as it closes a dialog; Ctrl+W, and the desktop's own key, as they close
+  // a document's window. A key bound twice would close nothing.
+  QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close)) {
+    if (!closing.contains(keys)) closing << keys;
+  }
+  for (const QKeySequence& keys : closing)
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   connect(topics_, &QListWidget::currentRowChanged, this, &THelpWindow::OpenTopicAt);
   // A link followed inside the text selects its topic in the list.
   connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {

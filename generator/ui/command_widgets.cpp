@@ -57,6 +57,12 @@ void UpdateCommandStates(QWidget* window, const TGenerator& generator) {
 void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator) {
   for (const TCommandControl& control : kCommandControls) {
     if (control.place != place) continue;
+    if (!control.command && !control.caption.empty()) {
+      QMenu* submenu = menu->addMenu(FromUtf8(control.caption));
+      submenu->setObjectName(FromUtf8(control.objectName));
+      submenu->menuAction()->setObjectName(FromUtf8(control.objectName));
+      continue;
+    }
     QAction* action =
         control.command ? menu->addAction(FromUtf8(control.caption)) : menu->addSeparator();
     action->setObjectName(FromUtf8(control.objectName));

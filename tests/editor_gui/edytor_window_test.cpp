@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "desktop/qt_translation.h"
 #include "editor/ui/about_box.h"
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/help_checks.h"
 
 namespace otvedytor {
 namespace {
@@ -110,6 +113,7 @@ class TEdytorWindowTest : public QObject {
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
   void OpensTheAboutBoxAndTheHelp();
+  void TheHelpListsEveryCommandWithItsKeys();
   void TheWindowIsNamedLetteredAndTabbedInReadingOrder();
   void TheQuestionsAnswerEnterAndEscape_data();
   void TheQuestionsAnswerEnterAndEscape();
@@ -288,6 +292,33 @@ void TEdytorWindowTest::OpensTheAboutBoxAndTheHelp() {
   QCOMPARE(desktop_.aboutBoxes, 1);
   QTest::keyClick(window_.get(), Qt::Key_F1);
   QCOMPARE(desktop_.helpWindows, 1);
+}
+
+// Every button of the window with the key of its access letter, and every key the window
+// answers, stand in the help's list of commands; its bold names are the window's captions.
+void TEdytorWindowTest::TheHelpListsEveryCommandWithItsKeys() {
+  const QString page = otv::testing::HelpPage(QStringLiteral("otvedytor"));
+  QList<otv::testing::TOfferedCommand> offered{{QStringLiteral("Pomoc"), {}}};
+  for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+    if (button->window() == window_.get())  // not the about box's
+      offered.append(
+          {otv::testing::Shown(button->text()), otv::testing::LetterKey(button->text())});
+  }
+  EXPECT_NONE(otv::testing::CommandTableFaults(page, offered));
+  QStringList answered;
+  for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
+    answered << shortcut->key().toString(QKeySequence::PortableText);
+  static const QRegularExpression keysCell(QStringLiteral("<tr><td>[^<]*</td><td>([^<]*)</td>"));
+  QStringList listed;
+  for (const QRegularExpressionMatch& match : keysCell.globalMatch(page)) {
+    for (const QString& keys : match.captured(1).split(QStringLiteral(" lub "))) {
+      if (!keys.startsWith(QStringLiteral("Alt+")) && !keys.contains(u'(')) listed << keys;
+    }
+  }
+  answered.sort();
+  listed.sort();
+  QCOMPARE(answered, listed);
+  EXPECT_NONE(otv::testing::BoldNamesWithoutControl(page, otv::testing::Captions({window_.get()})));
 }
 
 void TEdytorWindowTest::TheWindowIsNamedLetteredAndTabbedInReadingOrder() {

@@ -1,5 +1,6 @@
 #include "generator/ui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"
+#include "generator/ui/one_history.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/widgets.h"
 
@@ -65,6 +67,12 @@ void PolishAndLayOut(QWidget* page, QSize size) {
   }
 }
 
+// An item of the menu "Edycja".
+QAction* EditItem(const QWidget* window, TCommand command) {
+  return window->findChild<QAction*>(
+      FromUtf8(ControlOf(TControlPlace::MenuEdycja, command).objectName));
+}
+
 }  // namespace
 
 Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidget* parent)
@@ -83,6 +91,8 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   generator_.FormCreate();
   new TContextHelp(this, [this](int number) { generator_.Run(TRequestHelp{number}); });
   new TCharacterFileDrop(this, [this](const auto& file) { generator_.Run(TDropFile{file}); });
+  new TOneHistory(this, EditItem(this, TCommand::Cofnij1Click),
+                  EditItem(this, TCommand::Ponow1Click));
   resize(kDesignSize);
 }
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "desktop/program_start.h"
 #include "desktop/qt_text.h"
 #include "desktop/qt_translation.h"
+#include "editor/ui/editor_icon.h"
 #include "editor/ui/edytor_window.h"
 
 int main(int argc, char* argv[]) {
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(
       otv::kEditorDesktopId.data(), static_cast<qsizetype>(otv::kEditorDesktopId.size())));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/otvedytor.svg")));
+  QApplication::setWindowIcon(EditorIcon());
 
   TFEdytor window;
   window.show();

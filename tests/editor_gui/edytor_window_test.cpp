@@ -26,6 +26,7 @@
 #include "desktop/qt_text.h"
 #include "desktop/qt_translation.h"
 #include "editor/ui/about_box.h"
+#include "editor/ui/editor_icon.h"
 #include "tests/gui/accessibility_checks.h"
 #include "tests/gui/help_checks.h"
 
@@ -174,7 +175,8 @@ void TEdytorWindowTest::StartsWithOnlyTheFileButtonsEnabled() {
   QCOMPARE(entries->count(), 397);
   QCOMPARE(entries->currentText(), QStringLiteral("  1. Kondycja.Min"));
   QCOMPARE(Find<QPushButton>("Button1")->text().remove(u'&'), QStringLiteral("O programie..."));
-  QVERIFY(QFile::exists(QStringLiteral(":/icons/otvedytor.svg")));
+  QCOMPARE(EditorIcon().availableSizes().size(), 4);
+  QVERIFY(!EditorIcon().pixmap(16).isNull());
   ExpectEnabled(false, false, false);
 }
 

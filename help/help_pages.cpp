@@ -173,10 +173,18 @@ int main(int argc, char* argv[]) {
     std::cerr << "Użycie: help_pages SZABLON WYNIK\n";
     return 2;
   }
+  // A file's error names the file; a fault of the template's marks is named with the template.
   try {
-    otv::WriteFileAtomically(argv[2], Filled(otv::ReadWholeFile(argv[1], kLargestTemplate)));
+    const std::string page = otv::ReadWholeFile(argv[1], kLargestTemplate);
+    std::string filled;
+    try {
+      filled = Filled(page);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(std::string(argv[1]) + ": " + error.what());
+    }
+    otv::WriteFileAtomically(argv[2], filled);
   } catch (const std::exception& error) {
-    std::cerr << "help_pages: " << argv[1] << ": " << error.what() << "\n";
+    std::cerr << "help_pages: " << error.what() << "\n";
     return 1;
   }
   return 0;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "common/program_info.h"
 #include "desktop/dialog_parent.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_translation.h"
-#include "common/program_info.h"
 #include "generator/rules/random_roll.h"
 #include "generator/storage/file_type_registration.h"
 #include "generator/storage/settings_file.h"

@@ -132,12 +132,18 @@ void TEditorHandlers::HelpClick() {
 void TEditorHandlers::Run(TEditorCommand command) {
   using C = TEditorCommand;
   switch (command) {
-    case C::BOKClick: return BOKClick();
-    case C::ZapiszClick: return ZapiszClick();
-    case C::ZapiszJakoClick: return ZapiszJakoClick();
-    case C::WczytajClick: return WczytajClick();
-    case C::Button1Click: return Button1Click();
-    case C::HelpClick: return HelpClick();
+    case C::BOKClick:
+      return BOKClick();
+    case C::ZapiszClick:
+      return ZapiszClick();
+    case C::ZapiszJakoClick:
+      return ZapiszJakoClick();
+    case C::WczytajClick:
+      return WczytajClick();
+    case C::Button1Click:
+      return Button1Click();
+    case C::HelpClick:
+      return HelpClick();
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/program_info.h"
 #include "desktop/qt_text.h"
 #include "desktop/url_opener.h"
-#include "common/program_info.h"
 
 namespace otvedytor {
 namespace {

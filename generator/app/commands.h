@@ -74,9 +74,9 @@ struct TCommandControl {
   std::string_view objectName;
   // None: in a menu, a separator, or with a caption a submenu that the window fills.
   std::optional<TCommand> command;
-  std::string_view caption = {};    // "&" marks the access letter; empty: a picture only
-  std::string_view icon = {};       // a picture of the program's icon set
-  std::string_view shortcut = {};   // in the portable form of key sequences, "Ctrl+Shift+S"
+  std::string_view caption = {};   // "&" marks the access letter; empty: a picture only
+  std::string_view icon = {};      // a picture of the program's icon set
+  std::string_view shortcut = {};  // in the portable form of key sequences, "Ctrl+Shift+S"
   std::string_view hint = {};
   THelpTopic help = THelpTopic::Window;
 };

@@ -1,7 +1,7 @@
 #include "generator/ui/about_dialog.h"
 
-#include "generator/app/generator.h"
 #include "common/program_info.h"
+#include "generator/app/generator.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

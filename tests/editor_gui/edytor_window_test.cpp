@@ -28,6 +28,7 @@
 #include "editor/ui/about_box.h"
 #include "editor/ui/editor_icon.h"
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/expect_none.h"
 #include "tests/gui/help_checks.h"
 
 namespace otvedytor {
@@ -42,13 +43,6 @@ void Type(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &press);
   }
 }
-
-// What the accessibility checks found, one finding a line; empty when all is well.
-#define EXPECT_NONE(findings)                                                                   \
-  do {                                                                                          \
-    const QStringList found = (findings);                                                       \
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral(#findings ":\n") + found.join(u'\n'))); \
-  } while (false)
 
 // Runs `inside` on the modal dialog that `open` shows, once it stands; a dialog that a failed
 // check left open is then closed.

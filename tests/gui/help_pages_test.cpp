@@ -13,6 +13,7 @@
 #include "generator/ui/about_dialog.h"
 #include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
+#include "tests/gui/expect_none.h"
 #include "tests/gui/help_checks.h"
 #include "window_fixture.h"
 
@@ -21,12 +22,6 @@ using namespace ostrogar::testing;
 using otv::testing::TOfferedCommand;
 
 namespace {
-
-#define EXPECT_NONE(findings)                                                \
-  do {                                                                       \
-    const QStringList found = (findings);                                    \
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n")))); \
-  } while (false)
 
 // The items of the window's menus, the submenus included.
 QList<TOfferedCommand> MenuItems(QWidget& window) {

@@ -16,19 +16,13 @@
 #include "generator/ui/settings_dialog.h"
 #include "generator/ui/spin_button.h"
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/expect_none.h"
 #include "window_fixture.h"
 
 using namespace ostrogar;
 using namespace ostrogar::testing;
 
 namespace {
-
-// Fails with the list of findings, one a line, when there are any.
-#define EXPECT_NONE(findings)                                                \
-  do {                                                                       \
-    const QStringList found = (findings);                                    \
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n")))); \
-  } while (false)
 
 // What a screen reader or a keyboard user would miss in what `root` shows now.
 QStringList Findings(QWidget* root) {

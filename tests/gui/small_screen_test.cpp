@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/expect_none.h"
 #include "window_fixture.h"
 
 // The main window on the small screen the test is run with (see tests/gui/CMakeLists.txt): a
@@ -14,12 +15,6 @@ using namespace ostrogar;
 using namespace ostrogar::testing;
 
 namespace {
-
-#define EXPECT_NONE(findings)                                                \
-  do {                                                                       \
-    const QStringList found = (findings);                                    \
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n")))); \
-  } while (false)
 
 QString Text(const QRect& rect) {
   return QStringLiteral("%1,%2 %3×%4")

@@ -28,10 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ostrogar.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Computed from the libraries the programs link, and three more that Qt loads at run time, so
 # that no library names them: the platform plugins (Qt only recommends them, and without them no
-# window can open), the SVG icon plugin that draws the editor's icon, and Qt's translations,
-# which put the texts of its own dialogs and menus in Polish; and the sheet's fonts, which the
-# programs load from the fonts' package.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation")
+# window can open) and Qt's translations, which put the texts of its own dialogs and menus in
+# Polish; and the sheet's fonts, which the programs load from the fonts' package. The programs
+# draw no SVG: their icons are PNGs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 
 include(CPack)

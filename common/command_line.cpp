@@ -1,6 +1,7 @@
 #include "common/command_line.h"
 
 #include "common/path_text.h"
+#include "common/program_info.h"
 
 namespace otv {
 
@@ -25,7 +26,7 @@ std::string UsageText(std::string_view program, std::string_view whatItDoes) {
 }
 
 std::string VersionText(std::string_view program) {
-  return std::string(program) + " " OSTROGAR_VERSION "\n";
+  return std::string(program) + " " + std::string(kVersion) + "\n";
 }
 
 }  // namespace otv

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "desktop/labels.h"
+#include "desktop/window_accessible.h"
 
 namespace otv {
 namespace {
@@ -29,6 +32,7 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
       book_(std::move(book)),
       topics_(new QListWidget),
       text_(new QTextBrowser) {
+  ShowAsWindowToReaders(this);
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(book_.windowTitle);
   setWindowIcon(book_.icon);
@@ -43,7 +47,11 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
   auto* contents = new QWidget;
   auto* contentsLayout = new QVBoxLayout(contents);
   contentsLayout->setContentsMargins(0, 0, 0, 0);
-  contentsLayout->addWidget(MakeLabel(QStringLiteral("Spis treści"), true));
+  QLabel* contentsCaption = MakeLabel(QStringLiteral("&Spis treści"), true);
+  contentsCaption->setBuddy(topics_);
+  topics_->setAccessibleName(QStringLiteral("Spis treści"));
+  text_->setAccessibleName(QStringLiteral("Treść pomocy"));
+  contentsLayout->addWidget(contentsCaption);
   contentsLayout->addWidget(topics_);
 
   auto* splitter = new QSplitter;
@@ -55,6 +63,14 @@ THelpWindow::THelpWindow(THelpBook book, QWidget* parent)
   layout->addWidget(splitter);
   resize(680, 480);
 
+  // Esc closes the help as it closes a dialog; Ctrl+W, and the desktop's own key, as they close
+  // a document's window. A key bound twice would close nothing.
+  QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close)) {
+    if (!closing.contains(keys)) closing << keys;
+  }
+  for (const QKeySequence& keys : closing)
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   connect(topics_, &QListWidget::currentRowChanged, this, &THelpWindow::OpenTopicAt);
   // A link followed inside the text selects its topic in the list.
   connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {

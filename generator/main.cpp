@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/otv_file_type.h"
+#include "common/program_info.h"
 #include "desktop/dialog_parent.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_translation.h"
-#include "generator/app/program_info.h"
-#include "generator/rules/random_roll.h"
 #include "common/program_environment.h"
+#include "generator/rules/random_roll.h"
 #include "generator/storage/settings_file.h"
 #include "generator/storage/user_folders.h"
 #ifdef _WIN32
@@ -64,10 +64,10 @@ int main(int argc, char* argv[]) {
   const otv::TCommandLine commandLine = otv::ReadProgramArguments(argc, argv);
   const auto answered = otv::AnswerWithoutWindow(
       commandLine,
-      otv::UsageText("ostrogar",
+      otv::UsageText(otv::kGeneratorProgram,
                      "Generator postaci do gry Ostrogar: Tarvenia; wczytuje PLIK.otv, "
                      "jeśli go podano."),
-      otv::VersionText("ostrogar"));
+      otv::VersionText(otv::kGeneratorProgram));
   if (answered) return *answered;
   TStartupArguments arguments;
   arguments.characterFile = commandLine.file;
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   otv::KeepDialogsCentred(application);
   arguments.programPath = ProgramPath();
   arguments.recoveryFolder = RecoveryFolder();
-  QApplication::setApplicationName(QStringLiteral("ostrogar"));
+  QApplication::setApplicationName(otv::FromUtf8(otv::kGeneratorProgram));
   // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(
       otv::kGeneratorDesktopId.data(), static_cast<qsizetype>(otv::kGeneratorDesktopId.size())));

@@ -129,6 +129,24 @@ void TEditorHandlers::HelpClick() {
   Handle([&] { desktop_.ShowHelp(); });
 }
 
+void TEditorHandlers::Run(TEditorCommand command) {
+  using C = TEditorCommand;
+  switch (command) {
+    case C::BOKClick:
+      return BOKClick();
+    case C::ZapiszClick:
+      return ZapiszClick();
+    case C::ZapiszJakoClick:
+      return ZapiszJakoClick();
+    case C::WczytajClick:
+      return WczytajClick();
+    case C::Button1Click:
+      return Button1Click();
+    case C::HelpClick:
+      return HelpClick();
+  }
+}
+
 bool TEditorHandlers::FormCloseQuery() {
   // A failure while asking or saving keeps the window open rather than dropping work unasked.
   bool mayClose = false;

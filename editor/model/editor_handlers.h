@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/error_boundary.h"
+#include "editor/model/editor_commands.h"
 #include "editor/model/editor_desktop.h"
 #include "editor/model/editor_model.h"
 
@@ -36,6 +37,8 @@ class TEditorHandlers {
   void ZapiszJakoClick();
   void Button1Click();
   void HelpClick();
+  // The handler of a command of the window's table.
+  void Run(TEditorCommand command);
   // Whether the window may close: asks before dropping typed text or an unsaved change.
   bool FormCloseQuery();
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/program_info.h"
 #include "desktop/qt_text.h"
 #include "desktop/url_opener.h"
-#include "editor/ui/program_info.h"
 
 namespace otvedytor {
 namespace {
@@ -19,7 +19,7 @@ otv::TAboutBoxContent Content() {
   content.product = {{"", QStringLiteral("Ostrogar: Tarvenia")},
                      {"", QStringLiteral("Kadrelin")},
                      {"Label11", QStringLiteral("Rezezi OTV")}};
-  content.version = QStringLiteral("Wersja: 1.0");
+  content.version = otv::FromUtf8(kAboutVersion);
   content.author = otv::FromUtf8(kAuthorName);
   content.mail = Link("Label6", kAuthorMail, "mailto:" + std::string(kAuthorMail));
   content.programSite = Link("Label10", kProgramSiteCaption, kProgramSite);

@@ -18,9 +18,12 @@
 #include <string_view>
 #include <utility>
 
+#include "common/key_names.h"
 #include "common/text_lines.h"
 #include "desktop/cp1250_validator.h"
 #include "desktop/qt_text.h"
+#include "desktop/trimmed_combo_accessible.h"
+#include "desktop/window_accessible.h"
 #include "editor/model/visible_text.h"
 #include "editor/ui/qt_editor_desktop.h"
 
@@ -37,6 +40,18 @@ QString LineHint() {
       "a kratki bajty, których kodowanie 1250 nie określa; zostają w pliku bez zmian.");
 }
 
+// A button of the command table: its caption, name and tooltip, the tooltip followed by its key.
+QPushButton* MakeCommandButton(TEditorCommand command) {
+  const TEditorCommandRow& row = EditorCommand(command);
+  auto* button = new QPushButton(otv::FromUtf8(row.caption));
+  button->setObjectName(otv::FromUtf8(row.objectName));
+  QString hint = otv::FromUtf8(row.hint);
+  if (!row.shortcut.empty())
+    hint += QStringLiteral(" (") + otv::FromUtf8(otv::KeysForPeople(row.shortcut)) + u')';
+  button->setToolTip(hint);
+  return button;
+}
+
 QString TooLongLineHint() {
   return QStringLiteral(
       "Wiersz jest zbyt długi, by go tu poprawiać: widać tylko jego początek. W pliku zostaje "
@@ -49,6 +64,7 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
     : QWidget(parent),
       qtDesktop_(std::make_unique<TQtEditorDesktop>(this)),
       handlers_(desktop ? *desktop : *qtDesktop_, [this] { Refresh(); }) {
+  otv::ShowAsWindowToReaders(this);
   setObjectName(QStringLiteral("FEdytor"));
   BuildControls();
   LayOut();
@@ -77,6 +93,7 @@ bool TFEdytor::eventFilter(QObject* watched, QEvent* event) {
 
 void TFEdytor::BuildControls() {
   lRzeczy_ = new QComboBox;
+  otv::ShowTrimmedToReaders(lRzeczy_);
   lRzeczy_->setObjectName(QStringLiteral("LRzeczy"));
   lRzeczy_->setToolTip(QStringLiteral("Wiersz pliku postaci do poprawienia"));
   for (int entry = 1; entry <= TEditorModel::kEntryCount; ++entry)
@@ -97,9 +114,7 @@ void TFEdytor::BuildControls() {
   eDane_->setValidator(new otv::TCp1250Validator(eDane_, &MayBeShown));
   eDane_->setToolTip(LineHint());
 
-  bOK_ = new QPushButton(QStringLiteral("O&K"));
-  bOK_->setObjectName(QStringLiteral("BOK"));
-  bOK_->setToolTip(QStringLiteral("Zatwierdź tekst wiersza (Enter)"));
+  bOK_ = MakeCommandButton(TEditorCommand::BOKClick);
 
   label1_ = new QLabel(QStringLiteral("Edytowany Plik:"));
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -112,17 +127,10 @@ void TFEdytor::BuildControls() {
   ePlik_->setPalette(buttonFace);
   label1_->setBuddy(ePlik_);
 
-  zapisz_ = new QPushButton(QStringLiteral("&Zapisz"));
-  zapisz_->setObjectName(QStringLiteral("Zapisz"));
-  zapisz_->setToolTip(QStringLiteral("Zapisz zmiany w edytowanym pliku (Ctrl+S)"));
-  zapiszJako_ = new QPushButton(QStringLiteral("Zapisz &jako..."));
-  zapiszJako_->setObjectName(QStringLiteral("ZapiszJako"));
-  zapiszJako_->setToolTip(QStringLiteral("Zapisz plik pod inną nazwą (Ctrl+Shift+S)"));
-  wczytaj_ = new QPushButton(QStringLiteral("&Wczytaj"));
-  wczytaj_->setObjectName(QStringLiteral("Wczytaj"));
-  wczytaj_->setToolTip(QStringLiteral("Wczytaj plik (Ctrl+O)"));
-  button1_ = new QPushButton(QStringLiteral("&O programie..."));
-  button1_->setObjectName(QStringLiteral("Button1"));
+  zapisz_ = MakeCommandButton(TEditorCommand::ZapiszClick);
+  zapiszJako_ = MakeCommandButton(TEditorCommand::ZapiszJakoClick);
+  wczytaj_ = MakeCommandButton(TEditorCommand::WczytajClick);
+  button1_ = MakeCommandButton(TEditorCommand::Button1Click);
 }
 
 void TFEdytor::LayOut() {
@@ -155,21 +163,18 @@ void TFEdytor::Connect() {
           [this](int index) { handlers_.LRzeczyChange(index + 1); });
   connect(eDane_, &QLineEdit::textEdited, this,
           [this](const QString& text) { handlers_.EDaneChange(otv::ToUtf8(text)); });
+  // Enter in the line's box commits it; every other key of the table works in the whole window.
   connect(eDane_, &QLineEdit::returnPressed, this, [this] { handlers_.BOKClick(); });
-  connect(bOK_, &QPushButton::clicked, this, [this] { handlers_.BOKClick(); });
-  connect(zapisz_, &QPushButton::clicked, this, [this] { handlers_.ZapiszClick(); });
-  connect(zapiszJako_, &QPushButton::clicked, this, [this] { handlers_.ZapiszJakoClick(); });
-  connect(wczytaj_, &QPushButton::clicked, this, [this] { handlers_.WczytajClick(); });
-  connect(button1_, &QPushButton::clicked, this, [this] { handlers_.Button1Click(); });
-  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-          [this] { handlers_.ZapiszClick(); });
-  // Not every desktop binds "save as" to a key; this one is the usual.
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
-          &QShortcut::activated, this, [this] { handlers_.ZapiszJakoClick(); });
-  connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
-          [this] { handlers_.WczytajClick(); });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { handlers_.HelpClick(); });
+  for (const TEditorCommandRow& row : kEditorCommands) {
+    const TEditorCommand command = row.id;
+    if (auto* button = findChild<QPushButton*>(otv::FromUtf8(row.objectName));
+        button && !row.objectName.empty())
+      connect(button, &QPushButton::clicked, this, [this, command] { handlers_.Run(command); });
+    if (row.shortcut.empty() || row.scope != TKeyScope::Window) continue;
+    for (const QKeySequence& keys : QKeySequence::listFromString(otv::FromUtf8(row.shortcut)))
+      connect(new QShortcut(keys, this), &QShortcut::activated, this,
+              [this, command] { handlers_.Run(command); });
+  }
 }
 
 void TFEdytor::Refresh() {

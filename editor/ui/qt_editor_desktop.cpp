@@ -1,13 +1,12 @@
 #include "editor/ui/qt_editor_desktop.h"
 
-#include <QIcon>
-
+#include "common/program_info.h"
 #include "desktop/file_dialogs.h"
 #include "desktop/help_window.h"
 #include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
 #include "editor/ui/about_box.h"
-#include "editor/ui/program_info.h"
+#include "editor/ui/editor_icon.h"
 
 namespace otvedytor {
 namespace {
@@ -18,7 +17,7 @@ QString ApplicationTitle() {
 
 otv::THelpBook EditorHelp() {
   return {QStringLiteral("Pomoc programu Rezezi OTV"),
-          QIcon(QStringLiteral(":/icons/otvedytor.svg")),
+          EditorIcon(),
           QStringLiteral("qrc:/help/otvedytor"),
           {{0, QStringLiteral("Edycja pliku postaci")}}};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/program_info.h"
 #include "generator/app/help_topics.h"
 
 // The commands of the window that take no argument: the menu items, the panel buttons, the
@@ -55,16 +56,33 @@ enum class TControlPlace : std::uint8_t {
   AboutBox
 };
 
+// The menus of the menu bar, in their order.
+struct TMenu {
+  TControlPlace place;
+  std::string_view objectName;
+  std::string_view caption;  // "&" marks the access letter
+};
+
+inline constexpr std::array kMenus = {
+    TMenu{TControlPlace::MenuPlik, "Plik1", "&Plik"},
+    TMenu{TControlPlace::MenuEdycja, "Edycja1", "&Edycja"},
+    TMenu{TControlPlace::MenuPomoc, "Pomoc1", "Pomo&c"},
+};
+
 struct TCommandControl {
   TControlPlace place;
   std::string_view objectName;
-  std::optional<TCommand> command;  // none: a separator of a menu
-  std::string_view caption = {};    // "&" marks the access letter; empty: a picture only
-  std::string_view icon = {};       // a picture of the program's icon set
-  std::string_view shortcut = {};   // in the portable form of key sequences, "Ctrl+Shift+S"
+  // None: in a menu, a separator, or with a caption a submenu that the window fills.
+  std::optional<TCommand> command;
+  std::string_view caption = {};   // "&" marks the access letter; empty: a picture only
+  std::string_view icon = {};      // a picture of the program's icon set
+  std::string_view shortcut = {};  // in the portable form of key sequences, "Ctrl+Shift+S"
   std::string_view hint = {};
   THelpTopic help = THelpTopic::Window;
 };
+
+// The submenu of the files opened or saved last.
+inline constexpr std::string_view kRecentFilesMenu = "OstatnioOtwierane1";
 
 namespace command_controls_detail {
 using C = TCommand;
@@ -80,6 +98,7 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::MenuPlik, "LosujCechy1", C::BLosujCechyClick, "&Losuj Cechy", "dice", {}, {}, H::Menu},
       TCommandControl{P::MenuPlik, "N1", std::nullopt},
       TCommandControl{P::MenuPlik, "WczytajPosta1", C::BLoadClick, "Wczytaj P&ostać...", "open", "Ctrl+O", {}, H::Menu},
+      TCommandControl{P::MenuPlik, kRecentFilesMenu, std::nullopt, "Ostatnio otwie&rane"},
       TCommandControl{P::MenuPlik, "ZapiszPosta1", C::BSaveClick, "Zapi&sz Postać", "save", "Ctrl+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "ZapiszPostacJako1", C::ZapiszJakoClick, "Zapisz Postać &jako...", "save", "Ctrl+Shift+S", {}, H::Menu},
       TCommandControl{P::MenuPlik, "N5", std::nullopt},
@@ -104,7 +123,7 @@ inline constexpr std::array kCommandControls = [] {
       TCommandControl{P::Panel, "BLosujCechy", C::BLosujCechyClick, "Losuj cec&hy", "dice", {}, "Losowanie wartości cech postaci", H::Panel},
       TCommandControl{P::Panel, "BitBtn2", C::BSaveClick, "Zapi&sz", "save", {}, "Zapis postaci do pliku OTV", H::Panel},
       TCommandControl{P::Panel, "BitBtn3", C::BLoadClick, "Wcz&ytaj", "open", {}, "Odczyt postaci z pliku OTV", H::Panel},
-      TCommandControl{P::Panel, "BitBtn5", C::BitBtn5Click, {}, {}, {}, {}, H::Panel},
+      TCommandControl{P::Panel, "BitBtn5", C::BitBtn5Click, {}, {}, {}, kGameSiteCaption, H::Panel},
 
       TCommandControl{P::PrintPage, "Gzapszrtf", C::GzapszrtfClick, "Zapisz jako RT&F    ", "save", {}, "Zapisywanie do pliku RTF", H::Print},
       TCommandControl{P::PrintPage, "Gzapisz", C::GzapiszClick, "Dodaj do pliku T&XT", "add_text", {}, "Dodanie wydruku do pliku tekstowego", H::Print},

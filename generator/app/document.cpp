@@ -1,7 +1,7 @@
 #include "generator/app/document.h"
 
-#include "generator/app/program_info.h"
 #include "common/path_text.h"
+#include "common/program_info.h"
 
 namespace ostrogar {
 

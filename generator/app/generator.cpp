@@ -2,7 +2,7 @@
 
 #include "generator/app/command_table.h"
 #include "generator/app/event_handlers.h"
-#include "generator/app/program_info.h"
+#include "generator/app/updater_texts.h"
 #include "generator/rules/standard_rules.h"
 
 namespace ostrogar {

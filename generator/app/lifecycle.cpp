@@ -1,6 +1,7 @@
 #include "generator/app/lifecycle.h"
 
-#include "generator/app/program_info.h"
+#include <string_view>
+
 #include "generator/app/setting_keys.h"
 #include "generator/app/window_place.h"
 #include "generator/model/conversion.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kNarrowScreenWidth = 800;
 constexpr int kKeepDefault = -1;
+constexpr std::string_view kCloseQuestion = "Czy chcesz zakończyć program?";
 
 }  // namespace
 

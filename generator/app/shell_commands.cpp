@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 #include "generator/rules/character_reset.h"
 #include "generator/rules/random_roll.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "generator/app/program_info.h"
 #include "generator/app/setting_keys.h"
+#include "generator/app/updater_texts.h"
 #include "generator/model/conversion.h"
 #include "common/path_text.h"
 

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/command_line.h"
+#include "common/program_info.h"
 #include "common/user_error.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
@@ -36,7 +38,8 @@ constexpr char kUsage[] =
     "  --pdf WYNIK.pdf     zapisuje kartę jako PDF (A4); przy kilku plikach postaci każdy PDF\n"
     "                      trafia do katalogu pliku WYNIK.pdf pod nazwą swojego pliku postaci\n"
     "                      (PLIK.pdf); nic nie trafia na wyjście\n"
-    "  --help              wyświetla ten opis\n"
+    "  -h, --help          wyświetla ten opis\n"
+    "      --version       wyświetla wersję programu\n"
     "\n"
     "Plik, którego nie da się wczytać, jest zgłaszany na standardowym wyjściu błędów z nazwą\n"
     "i przyczyną; pozostałe pliki są mimo to wypisywane, a kod wyjścia wynosi wtedy 1.\n"
@@ -49,6 +52,7 @@ struct TOptions {
   std::optional<std::filesystem::path> pdf;
   std::vector<std::filesystem::path> files;
   bool help = false;
+  bool version = false;
 };
 
 void ChooseLayout(TOptions& options, std::string_view name) {
@@ -85,6 +89,8 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       onlyFiles = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument == "--card") {
       options.layout = TSheetLayout::Card;
     } else if (auto file = OptionValue(arguments, i, "--append", " wymaga nazwy pliku")) {
@@ -97,7 +103,7 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       throw otv::TUserError("nieznana opcja " + otv::QuotedForMessage(argument));
     }
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
   if (options.files.empty()) throw otv::TUserError("nie podano pliku postaci");
   if (options.pdf && options.appendTo) throw otv::TUserError("--pdf i --append wykluczają się");
   if (options.designed && !options.pdf)
@@ -234,6 +240,10 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
   }
   if (options.help) {
     out << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    out << otv::VersionText(otv::kSheetProgram);
     return 0;
   }
 

@@ -1,7 +1,7 @@
 #include "generator/ui/about_dialog.h"
 
+#include "common/program_info.h"
 #include "generator/app/generator.h"
-#include "generator/app/program_info.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -10,7 +10,7 @@ namespace {
 otv::TAboutBoxContent ContentFor(TGenerator& generator) {
   otv::TAboutBoxContent content;
   content.product = {{"", QStringLiteral("Ostrogar: Tarvenia")}, {"", QStringLiteral("Kadrelin")}};
-  content.version = QStringLiteral("Wersja: 2.5");
+  content.version = FromUtf8(kAboutVersion);
   content.author = FromUtf8(kAuthorName);
   content.mail = {"Label6", FromUtf8(kAuthorMail), QString(),
                   [&generator] { generator.Run(TCommand::Label6Click); }};

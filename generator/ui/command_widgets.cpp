@@ -57,6 +57,12 @@ void UpdateCommandStates(QWidget* window, const TGenerator& generator) {
 void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator) {
   for (const TCommandControl& control : kCommandControls) {
     if (control.place != place) continue;
+    if (!control.command && !control.caption.empty()) {
+      QMenu* submenu = menu->addMenu(FromUtf8(control.caption));
+      submenu->setObjectName(FromUtf8(control.objectName));
+      submenu->menuAction()->setObjectName(FromUtf8(control.objectName));
+      continue;
+    }
     QAction* action =
         control.command ? menu->addAction(FromUtf8(control.caption)) : menu->addSeparator();
     action->setObjectName(FromUtf8(control.objectName));
@@ -74,7 +80,13 @@ void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator) {
 void WireCommand(QAbstractButton* button, const TCommandControl& control, TGenerator& generator) {
   button->setObjectName(FromUtf8(control.objectName));
   if (!control.hint.empty()) button->setToolTip(FromUtf8(control.hint));
-  if (control.caption.empty()) button->setAccessibleName(FromUtf8(control.hint));
+  // A caption padded with spaces to line the buttons up is read without them.
+  const QString caption = FromUtf8(control.caption);
+  if (caption.isEmpty()) {
+    button->setAccessibleName(FromUtf8(control.hint));
+  } else if (caption != caption.simplified()) {
+    button->setAccessibleName(QString(caption).remove(u'&').simplified());
+  }
   ShowState(button, *control.command, generator);
   SetHelpContext(button, HelpContext(control.help));
   QObject::connect(button, &QAbstractButton::clicked, button,

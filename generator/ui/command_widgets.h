@@ -16,7 +16,7 @@ namespace ostrogar {
 
 class TGenerator;
 
-// The items of the menu `place` in the table's order, separators included.
+// The items of the menu `place` in the table's order, separators and empty submenus included.
 void AddMenuItems(QMenu* menu, TControlPlace place, TGenerator& generator);
 
 QPushButton* MakeCommandButton(TControlPlace place, TCommand command, TGenerator& generator);

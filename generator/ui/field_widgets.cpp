@@ -10,6 +10,7 @@
 #include "generator/ui/page_context.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/trait_row.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -52,7 +53,7 @@ QLineEdit* MakeTextEdit(const TPageContext& context, TTextField field) {
 }
 
 QLineEdit* MakeFieldBox(const TPageContext& context, TTextField field, int characters) {
-  QLineEdit* box = MakeNumberBox(ObjectName(field), characters);
+  auto* box = new TNumberBox(ObjectName(field), characters);
   context.view.Bind(field, box);
   return box;
 }

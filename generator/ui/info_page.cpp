@@ -4,11 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <utility>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
+#include "generator/ui/choice_slider.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
 #include "generator/ui/memo_edit.h"
@@ -43,14 +45,29 @@ QCheckBox* MakeIncludeNotes(const TPageContext& context) {
   return include;
 }
 
-// A slider takes the focus and moves with the arrow keys.
-QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider, const QString& spoken) {
-  auto* bar = new QScrollBar(Qt::Vertical);
+// The three values the sliders choose among, top to bottom, each with the label of its points.
+struct TPersonalityValue {
+  const char* caption;
+  TTextField field;
+};
+constexpr TPersonalityValue kPersonalityValues[] = {
+    {"Honor", TTextField::LHon},
+    {"Reputacja", TTextField::Lreputacja},
+    {"Przygoda", TTextField::Lprzygoda},
+};
+constexpr int kPersonalityCount = static_cast<int>(std::size(kPersonalityValues));
+
+// A slider takes the focus and moves with the arrow keys; a screen reader hears the value it
+// points at with its points, "Honor: 4".
+TChoiceSlider* MakeSlider(const TPageContext& context, TSliderField slider,
+                          const std::array<QLabel*, kPersonalityCount>& points) {
+  auto* bar = new TChoiceSlider(kPersonalityCount, [points](int position) {
+    const auto at = static_cast<std::size_t>(std::clamp(position, 0, kPersonalityCount - 1));
+    return QString::fromUtf8(kPersonalityValues[at].caption) + QStringLiteral(": ") +
+           points[at]->text();
+  });
   bar->setObjectName(ObjectName(slider));
-  bar->setRange(0, 2);
-  bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
-  bar->setAccessibleName(spoken);
   bar->setToolTip(QStringLiteral("Suwaki ustawiania osobowości"));
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [&context, slider](int position) {
     context.Handle(slider, TMoveSlider{slider, position});
@@ -61,7 +78,8 @@ QScrollBar* MakeSlider(const TPageContext& context, TSliderField slider, const Q
 
 // The two sliders stand beside the three values they choose: the top position is "Honor", the
 // middle "Reputacja", the bottom "Przygoda". The rows of the values are as high as a third of
-// the slider's track, so the handle of a slider points at the value it chooses.
+// the slider's track, so the handle of a slider points at the value it chooses. Under each
+// slider what it picks, which names it: the value that gets 4 points, and the one that gets 3.
 QGroupBox* BuildPersonality(const TPageContext& context) {
   auto* group = new QGroupBox(QStringLiteral("Osobowość"));
   auto* grid = new QGridLayout(group);
@@ -70,34 +88,37 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
   const int arrow = group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   grid->setRowMinimumHeight(0, arrow);
   grid->setRowMinimumHeight(4, arrow);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS1,
-                             QStringLiteral("Honor, Reputacja, Przygoda: główna cecha")),
-                  0, 0, 5, 1, Qt::AlignHCenter);
-  grid->addWidget(MakeSlider(context, TSliderField::SOS2,
-                             QStringLiteral("Honor, Reputacja, Przygoda: druga cecha")),
-                  0, 1, 5, 1, Qt::AlignHCenter);
-  // Under each slider what it picks: the value that gets 4 points, and the one that gets 3.
-  const std::pair<const char*, const char*> picks[] = {
-      {"Główna\n4 pkt", "Wybór cechy osobowości, która dostaje 4 punkty"},
-      {"Druga\n3 pkt", "Wybór cechy osobowości, która dostaje 3 punkty"}};
-  int column = 0;
-  for (const auto& [caption, hint] : picks) {
-    auto* label = new QLabel(QString::fromUtf8(caption));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setToolTip(QString::fromUtf8(hint));
-    grid->addWidget(label, 5, column++);
+  std::array<QLabel*, kPersonalityCount> points{};
+  for (int row = 0; row < kPersonalityCount; ++row) {
+    const TPersonalityValue& value = kPersonalityValues[row];
+    grid->setRowMinimumHeight(row + 1, 24);
+    grid->addWidget(new QLabel(QString::fromUtf8(value.caption)), row + 1, 2);
+    QLabel* label = MakeFieldLabel(context, value.field);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row + 1, 3);
+    points[static_cast<std::size_t>(row)] = label;
   }
-  const std::pair<const char*, TTextField> values[] = {{"Honor", TTextField::LHon},
-                                                       {"Reputacja", TTextField::Lreputacja},
-                                                       {"Przygoda", TTextField::Lprzygoda}};
-  int row = 1;
-  for (const auto& [caption, field] : values) {
-    grid->setRowMinimumHeight(row, 24);
-    grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 2);
-    QLabel* value = MakeFieldLabel(context, field);
-    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(value, row++, 3);
+  struct TPick {
+    TSliderField slider;
+    const char* caption;
+    const char* spoken;
+    const char* hint;
+  };
+  const TPick picks[] = {{TSliderField::SOS1, "Główna\n4 pkt", "Osobowość: główna cecha, 4 punkty",
+                          "Wybór cechy osobowości, która dostaje 4 punkty"},
+                         {TSliderField::SOS2, "Druga\n3 pkt", "Osobowość: druga cecha, 3 punkty",
+                          "Wybór cechy osobowości, która dostaje 3 punkty"}};
+  int column = 0;
+  for (const TPick& pick : picks) {
+    TChoiceSlider* slider = MakeSlider(context, pick.slider, points);
+    slider->setAccessibleName(QString::fromUtf8(pick.spoken));
+    grid->addWidget(slider, 0, column, 5, 1, Qt::AlignHCenter);
+    auto* label = new QLabel(QString::fromUtf8(pick.caption));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setToolTip(QString::fromUtf8(pick.hint));
+    label->setBuddy(slider);
+    grid->addWidget(label, 5, column++);
   }
   grid->setColumnMinimumWidth(3, 24);
   grid->setColumnStretch(4, 1);

@@ -135,6 +135,8 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   QListWidget* known = MakeKnownList(context, column);
   QComboBox* picker = MakePicker(context, column.kind);
   picker->setAccessibleName(QString::fromUtf8(column.spokenPicker));
+  // The edit inside the box is what the keyboard is in while a name is typed.
+  picker->lineEdit()->setAccessibleName(picker->accessibleName());
   QToolButton* add =
       MakeSmallButton(column.addButton, QStringLiteral("+"), QString::fromUtf8(column.spokenAdd));
   QToolButton* remove = MakeSmallButton(column.removeButton, QStringLiteral("-"),

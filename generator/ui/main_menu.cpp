@@ -2,7 +2,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <algorithm>
 #include <string>
 
 #include "generator/app/help_topics.h"
@@ -14,33 +13,30 @@
 namespace ostrogar {
 namespace {
 
-QMenu* BuildMenu(const TPageContext& context, QMenuBar* bar, const char* name,
-                 const QString& caption, TControlPlace place) {
-  auto* menu = new QMenu(caption, bar);
-  menu->setObjectName(QLatin1String(name));
-  menu->menuAction()->setObjectName(QLatin1String(name));
+QMenu* BuildMenu(const TPageContext& context, QMenuBar* bar, const TMenu& row) {
+  auto* menu = new QMenu(FromUtf8(row.caption), bar);
+  menu->setObjectName(FromUtf8(row.objectName));
+  menu->menuAction()->setObjectName(FromUtf8(row.objectName));
   SetHelpContext(menu, HelpContext(THelpTopic::Menu));
-  AddMenuItems(menu, place, context.generator);
+  AddMenuItems(menu, row.place, context.generator);
   bar->addMenu(menu);
   return menu;
 }
 
 // The two items name the action they would undo or redo and are disabled while there is none.
 void ShowHistory(const THistory& history, QAction* undo, QAction* redo) {
-  const auto caption = [](const char* verb, const std::string& action) {
-    QString text = QString::fromUtf8(verb);
+  const auto caption = [](TCommand command, const std::string& action) {
+    QString text = FromUtf8(ControlOf(TControlPlace::MenuEdycja, command).caption);
     if (!action.empty()) text += QStringLiteral(": ") + FromUtf8(action).replace('&', "&&");
     return text;
   };
-  undo->setText(caption("&Cofnij", history.UndoName()));
+  undo->setText(caption(TCommand::Cofnij1Click, history.UndoName()));
   undo->setEnabled(history.CanUndo());
-  redo->setText(caption("&Ponów", history.RedoName()));
+  redo->setText(caption(TCommand::Ponow1Click, history.RedoName()));
   redo->setEnabled(history.CanRedo());
 }
 
-void BuildEditMenu(const TPageContext& context, QMenuBar* bar) {
-  QMenu* menu =
-      BuildMenu(context, bar, "Edycja1", QStringLiteral("&Edycja"), TControlPlace::MenuEdycja);
+void ShowHistoryIn(const TPageContext& context, QMenu* menu) {
   QAction* undo = menu->findChild<QAction*>(QStringLiteral("Cofnij1"));
   QAction* redo = menu->findChild<QAction*>(QStringLiteral("Ponow1"));
   THistory& history = context.generator.History();
@@ -67,18 +63,9 @@ void ShowRecentFiles(QMenu* recent, TGenerator& generator) {
   recent->setEnabled(!files.empty());
 }
 
-// "Ostatnio otwierane" follows the open command.
-void AddRecentFiles(QMenu* fileMenu, TGenerator& generator) {
-  auto* recent = new QMenu(QStringLiteral("Ostatnio otwie&rane"), fileMenu);
-  recent->setObjectName(QStringLiteral("OstatnioOtwierane1"));
-  recent->menuAction()->setObjectName(QStringLiteral("OstatnioOtwierane1"));
+void FillRecentFiles(QMenu* fileMenu, TGenerator& generator) {
+  auto* recent = fileMenu->findChild<QMenu*>(FromUtf8(kRecentFilesMenu));
   recent->setToolTipsVisible(true);
-  const QList<QAction*> items = fileMenu->actions();
-  const auto open = std::find_if(items.begin(), items.end(), [](const QAction* item) {
-    return item->objectName() == QLatin1String("WczytajPosta1");
-  });
-  QAction* before = open != items.end() && open + 1 != items.end() ? *(open + 1) : nullptr;
-  fileMenu->insertMenu(before, recent);
   generator.RecentFiles().SetListener([recent = QPointer<QMenu>(recent), &generator] {
     if (recent) ShowRecentFiles(recent, generator);
   });
@@ -91,10 +78,11 @@ QMenuBar* BuildMainMenu(const TPageContext& context) {
   auto* bar = new QMenuBar;
   bar->setObjectName(QStringLiteral("MainMenu1"));
   SetHelpContext(bar, HelpContext(THelpTopic::Menu));
-  QMenu* file = BuildMenu(context, bar, "Plik1", QStringLiteral("&Plik"), TControlPlace::MenuPlik);
-  AddRecentFiles(file, context.generator);
-  BuildEditMenu(context, bar);
-  BuildMenu(context, bar, "Pomoc1", QStringLiteral("Pomo&c"), TControlPlace::MenuPomoc);
+  for (const TMenu& row : kMenus) {
+    QMenu* menu = BuildMenu(context, bar, row);
+    if (row.place == TControlPlace::MenuPlik) FillRecentFiles(menu, context.generator);
+    if (row.place == TControlPlace::MenuEdycja) ShowHistoryIn(context, menu);
+  }
   return bar;
 }
 

@@ -1,5 +1,6 @@
 #include "generator/ui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,10 +15,11 @@
 #include <utility>
 #include <variant>
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"
+#include "generator/ui/one_history.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/widgets.h"
 
@@ -65,6 +67,12 @@ void PolishAndLayOut(QWidget* page, QSize size) {
   }
 }
 
+// An item of the menu "Edycja".
+QAction* EditItem(const QWidget* window, TCommand command) {
+  return window->findChild<QAction*>(
+      FromUtf8(ControlOf(TControlPlace::MenuEdycja, command).objectName));
+}
+
 }  // namespace
 
 Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidget* parent)
@@ -83,6 +91,8 @@ Tostrog1::Tostrog1(const TServices& services, TStartupArguments arguments, QWidg
   generator_.FormCreate();
   new TContextHelp(this, [this](int number) { generator_.Run(TRequestHelp{number}); });
   new TCharacterFileDrop(this, [this](const auto& file) { generator_.Run(TDropFile{file}); });
+  new TOneHistory(this, EditItem(this, TCommand::Cofnij1Click),
+                  EditItem(this, TCommand::Ponow1Click));
   resize(kDesignSize);
 }
 
@@ -218,20 +228,36 @@ void Tostrog1::FitMaximizedToScreen() {
   setGeometry(display->availableGeometry());
 }
 
-// The design size, or what the controls ask for at a larger font, within the screen with room for
-// the frame: on a small screen the pages scroll.
+// The design size, or what the controls ask for at a larger font, within the screen's free area
+// with its frame: on a small screen the pages scroll.
 void Tostrog1::ShowNormal() {
   maximized_ = false;
   showNormal();
-  QSize size = kDesignSize.expandedTo(sizeHint());
-  if (const QScreen* display = screen()) {
-    const QSize room = display->availableGeometry().marginsRemoved(FrameMargins()).size();
-    size = size.boundedTo(room.expandedTo(minimumSizeHint()));
-  }
-  resize(size);
+  resize(kDesignSize.expandedTo(sizeHint()));
+  FitIntoScreen();
 }
 
-// The frame the window manager puts around the window; before it has, a likely one.
+// A window that reaches out of the free area of its screen (past a panel, or below the screen's
+// edge) is made smaller, down to the least its controls need, and moved inside, frame and all.
+void Tostrog1::FitIntoScreen() {
+  const QScreen* display = QGuiApplication::screenAt(geometry().center());
+  if (!display) display = screen();  // a place saved on a screen that is gone
+  if (maximized_ || !display) return;
+  const QRect room = display->availableGeometry();
+  const QMargins frame = FrameMargins();
+  const QSize inner =
+      size().boundedTo(room.marginsRemoved(frame).size()).expandedTo(minimumSizeHint());
+  if (inner != size()) resize(inner);
+  const QRect outer = QRect(geometry().topLeft(), inner).marginsAdded(frame);
+  const QPoint corner(std::clamp(outer.left(), room.left(),
+                                 std::max(room.left(), room.right() + 1 - outer.width())),
+                      std::clamp(outer.top(), room.top(),
+                                 std::max(room.top(), room.bottom() + 1 - outer.height())));
+  if (corner != outer.topLeft()) move(corner);  // a window's position is its frame's
+}
+
+// The frame the window manager puts around the window; before it has, a likely one: a border
+// and a title bar of two lines of text, the most desktops draw.
 QMargins Tostrog1::FrameMargins() const {
   const QRect inner = geometry();
   const QRect outer = frameGeometry();
@@ -240,7 +266,8 @@ QMargins Tostrog1::FrameMargins() const {
             outer.bottom() - inner.bottom()};
   }
   constexpr int kBorder = 4;
-  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const int titleBar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                                2 * fontMetrics().height());
   return {kBorder, titleBar + kBorder, kBorder, kBorder};
 }
 
@@ -259,20 +286,9 @@ TArea Tostrog1::Place() const {
 // A place that fills the whole screen keeps room for the frame, so that its title bar can be
 // taken.
 void Tostrog1::SetPlace(const TArea& place) {
-  QRect inner(place.x, place.y, place.width, place.height);
-  const QScreen* display = QGuiApplication::screenAt(inner.topLeft());
-  if (!display) display = screen();
-  if (display) {
-    const QRect room = display->availableGeometry().marginsRemoved(FrameMargins());
-    if (inner.width() > room.width() || inner.height() > room.height()) {
-      inner.setSize(inner.size().boundedTo(room.size()).expandedTo(minimumSizeHint()));
-      inner.moveTo(std::clamp(inner.x(), room.left(),
-                              std::max(room.left(), room.right() + 1 - inner.width())),
-                   std::clamp(inner.y(), room.top(),
-                              std::max(room.top(), room.bottom() + 1 - inner.height())));
-    }
-  }
+  const QRect inner(place.x, place.y, place.width, place.height);
   setGeometry(inner);
+  FitIntoScreen();
 }
 
 void Tostrog1::SetTitle(const std::string& title) {

@@ -48,6 +48,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   void PolishHiddenPages(int index);
   void FinishStart();
   void FitMaximizedToScreen();
+  void FitIntoScreen();
   QMargins FrameMargins() const;
 
   TGenerator generator_;
@@ -56,7 +57,7 @@ class Tostrog1 final : public QMainWindow, public TSheetObserver, public IMainWi
   QTabWidget* pages_ = nullptr;
   QWidget* panel_ = nullptr;
   bool shownBefore_ = false;
-  bool started_ = false;  // the hidden pages are built and the start actions have run
+  bool started_ = false;    // the hidden pages are built and the start actions have run
   bool maximized_ = false;  // asked for by the start-up step; a window manager may not do it
 };
 

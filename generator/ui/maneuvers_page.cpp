@@ -9,6 +9,7 @@
 #include "generator/ui/maneuver_check_list.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

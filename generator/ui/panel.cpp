@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "generator/app/program_info.h"
+#include "common/program_info.h"
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
@@ -42,8 +42,8 @@ QPushButton* MakeBanner(const TPageContext& context) {
   banner->setCursor(Qt::PointingHandCursor);
   banner->setFocusPolicy(Qt::NoFocus);
   WireCommand(banner, ControlOf(TControlPlace::Panel, TCommand::BitBtn5Click), context.generator);
+  // Named by the site it opens, whose address is its hint.
   banner->setToolTip(FromUtf8(kGameSite));
-  banner->setAccessibleName(FromUtf8(kGameSiteCaption));
   return banner;
 }
 

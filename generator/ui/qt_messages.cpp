@@ -1,8 +1,8 @@
 #include "generator/ui/qt_messages.h"
 
+#include "common/program_info.h"
 #include "desktop/message_boxes.h"
 #include "desktop/qt_text.h"
-#include "generator/app/program_info.h"
 
 namespace ostrogar {
 

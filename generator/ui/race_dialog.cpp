@@ -61,6 +61,8 @@ TFrasa::TFrasa(QWidget* parent)
   title->setObjectName(QStringLiteral("Label1"));
   title->setAlignment(Qt::AlignCenter);
   title->setBuddy(races_);
+  // The edit inside the box is what the keyboard is in while a race is typed.
+  races_->lineEdit()->setAccessibleName(QString(title->text()).remove(u'&'));
   auto* ok = MakeButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
   auto* cancel = MakeButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   ok->setDefault(true);

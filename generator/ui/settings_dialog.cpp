@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "generator/app/help_topics.h"
-#include "generator/app/program_info.h"
+#include "generator/app/updater_texts.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

@@ -13,6 +13,7 @@
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/trait_row.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -105,17 +106,20 @@ class TColumnBuilder {
     if (entry.traits == 1) {
       const QString caption =
           entry.caption ? QString::fromUtf8(entry.caption) : FromUtf8(TraitInfo(entry.first).label);
-      grid_->addWidget(MakeLabel(caption, IsAttribute(entry.first)), row_, 0, 1, 2);
-      AddTrait(entry.first);
+      QLabel* label = MakeLabel(caption, IsAttribute(entry.first));
+      grid_->addWidget(label, row_, 0, 1, 2);
+      label->setBuddy(AddTrait(entry.first)->ValueBox());
       return;
     }
     grid_->addWidget(MakeLabel(QString::fromUtf8(entry.caption)), row_, 0, entry.traits, 1,
                      Qt::AlignLeft | Qt::AlignVCenter);
     const QString group = QString::fromUtf8(entry.caption).replace(u'\n', u' ');
     for (std::size_t i = 0; i < static_cast<std::size_t>(entry.traits); ++i) {
-      grid_->addWidget(MakeLabel(QString::fromUtf8(kLanguageLevels[i])), row_, 1, Qt::AlignRight);
-      AddTrait(TraitAt(Position(entry.first) + static_cast<int>(i)))
-          ->Name(group + QStringLiteral(": ") + QString::fromUtf8(kSpokenLanguageLevels[i]));
+      QLabel* level = MakeLabel(QString::fromUtf8(kLanguageLevels[i]));
+      grid_->addWidget(level, row_, 1, Qt::AlignRight);
+      TTraitRow* row = AddTrait(TraitAt(Position(entry.first) + static_cast<int>(i)));
+      row->Name(group + QStringLiteral(": ") + QString::fromUtf8(kSpokenLanguageLevels[i]));
+      level->setBuddy(row->ValueBox());
     }
   }
 

@@ -8,6 +8,7 @@
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/trait_row.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {

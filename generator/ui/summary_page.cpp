@@ -13,6 +13,7 @@
 #include "generator/ui/pages.h"
 #include "generator/ui/spin_button.h"
 #include "generator/ui/trait_row.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -32,6 +33,13 @@ QLineEdit* MakeValueBox(const TPageContext& context, F field, int characters, co
   box->setAccessibleName(QString::fromUtf8(spoken));
   box->setToolTip(QString::fromUtf8(hint));
   return box;
+}
+
+// The caption of one control: a screen reader relates the two.
+QLabel* BuddyLabel(const char* caption, QWidget* control) {
+  auto* label = new QLabel(QString::fromUtf8(caption));
+  label->setBuddy(control);
+  return label;
 }
 
 struct TPool {
@@ -60,7 +68,7 @@ QGridLayout* BuildPools(const TPageContext& context) {
   int row = 0;
   for (const TPool& pool : pools) {
     QLineEdit* box = MakeValueBox(context, pool.field, kPoolDigits, pool.spoken, pool.hint);
-    grid->addWidget(new QLabel(QString::fromUtf8(pool.caption)), row, 0);
+    grid->addWidget(BuddyLabel(pool.caption, box), row, 0);
     grid->addWidget(box, row++, 1, Qt::AlignTop);
   }
   return grid;
@@ -76,9 +84,10 @@ void AddDefence(const TPageContext& context, QGridLayout* grid, int row, const c
                 TDefence modifier, std::initializer_list<TDefence> defences, const char* names,
                 const char* hint) {
   grid->addWidget(MakeLabel(QString::fromUtf8(caption)), row, 0, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Mod")), row + 1, 0, 1, 2, Qt::AlignRight);
-  grid->addWidget(MakeValueBox(context, modifier.field, kDefenceDigits, modifier.spoken, hint),
-                  row + 1, 2);
+  QLineEdit* modifierBox =
+      MakeValueBox(context, modifier.field, kDefenceDigits, modifier.spoken, hint);
+  grid->addWidget(BuddyLabel("Mod", modifierBox), row + 1, 0, 1, 2, Qt::AlignRight);
+  grid->addWidget(modifierBox, row + 1, 2);
   int column = 0;
   for (const TDefence& defence : defences) {
     grid->addWidget(MakeValueBox(context, defence.field, kDefenceDigits, defence.spoken, hint),
@@ -198,9 +207,9 @@ QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(3);
   grid->addWidget(MakeLabel(QStringLiteral("Cechy"), true), 0, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Punkty")), 1, 0);
+  grid->addWidget(BuddyLabel("Punkty", budget->ValueBox()), 1, 0);
   grid->addLayout(ValueWithSpinner(budget), 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Pozostało")), 2, 0);
+  grid->addWidget(BuddyLabel("Pozostało", left), 2, 0);
   grid->addWidget(left, 2, 1, Qt::AlignLeft);
   grid->setRowStretch(3, 1);  // level with the headings of the skill points beside it
   return grid;
@@ -235,9 +244,9 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(3);
   grid->addWidget(MakeLabel(QStringLiteral("Umiejętności"), true), 0, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Ilość")), 1, 0);
+  grid->addWidget(BuddyLabel("Ilość", count), 1, 0);
   grid->addWidget(count, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Punkty")), 2, 0);
+  grid->addWidget(BuddyLabel("Punkty", points), 2, 0);
   grid->addWidget(points, 2, 1);
   grid->addLayout(bonusRow, 3, 1);
   grid->addWidget(hiddenCount, 4, 0);

@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <cstdlib>
 
 #include "desktop/cp1250_validator.h"
 #include "generator/model/trait_table.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/spin_button.h"
+#include "generator/ui/value_box.h"
 #include "generator/ui/widgets.h"
 
 namespace ostrogar {
@@ -16,7 +18,7 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
     : QObject(parent),
       context_(context),
       trait_(trait),
-      value_(MakeNumberBox(FromUtf8(TraitInfo(trait).valueEdit), digits)),
+      value_(new TValueBox(FromUtf8(TraitInfo(trait).valueEdit), digits)),
       spinner_(new TSpinButton) {
   spinner_->setObjectName(FromUtf8(TraitInfo(trait).spinner));
   // The value box takes the keyboard so that the arrow keys can step the value.
@@ -28,6 +30,7 @@ TTraitRow::TTraitRow(const TPageContext& context, TTraitId trait, int digits, QO
   connect(spinner_, &TSpinButton::stepRequested, this, &TTraitRow::Step);
   connect(spinner_, &TSpinButton::released, this,
           [this] { context_.Handle(trait_, TReleaseSpinner{trait_}); });
+  connect(value_, &TValueBox::valueRequested, this, &TTraitRow::StepTo);
   Name(FromUtf8(TraitInfo(trait).label));
 }
 
@@ -55,9 +58,22 @@ void TTraitRow::Step(bool up) {
   context_.Handle(trait_, TStepTrait{trait_, direction});
 }
 
+// A value a screen reader asks for is reached as the arrow keys reach it, a step at a time, each
+// through the rules; it stops where a step no longer moves the value.
+void TTraitRow::StepTo(int value) {
+  const auto direction =
+      value > value_->Value() ? TStepDirection::StepUp : TStepDirection::StepDown;
+  for (int steps = std::abs(value - value_->Value()); steps > 0 && value_->Value() != value;
+       --steps) {
+    const int before = value_->Value();
+    context_.Handle(trait_, TStepByKey{trait_, direction});
+    if (value_->Value() == before) break;
+  }
+}
+
 void TTraitRow::Show(const TCharacterSheet& sheet) {
   const int value = sheet.TraitValue(trait_);
-  value_->setText(QString::number(value));
+  value_->ShowValue(value, sheet.TraitMin(trait_), sheet.TraitMax(trait_));
   spinner_->SetArrowsEnabled(value<sheet.TraitMax(trait_), value> sheet.TraitMin(trait_));
   if (!slotEdit_) return;
   const QString name = FromUtf8(sheet.SlotName(trait_));

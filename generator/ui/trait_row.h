@@ -2,14 +2,15 @@
 
 #include <QObject>
 
-#include "generator/model/character_sheet.h"
-
 class QLineEdit;
+
+#include "generator/model/character_sheet.h"
 
 namespace ostrogar {
 
 struct TPageContext;
 class TSpinButton;
+class TValueBox;
 
 // The controls of one rated value: its read-only value box and its spin button, and for a
 // named-slot skill the edit of the slot's name. The label is the page's business.
@@ -19,7 +20,7 @@ class TTraitRow final : public QObject {
  public:
   TTraitRow(const TPageContext& context, TTraitId trait, int digits, QObject* parent);
 
-  QLineEdit* ValueBox() const { return value_; }
+  TValueBox* ValueBox() const { return value_; }
   TSpinButton* Spinner() const { return spinner_; }
   void AttachSlotEdit(QLineEdit* edit);
 
@@ -35,10 +36,11 @@ class TTraitRow final : public QObject {
 
  private:
   void Step(bool up);
+  void StepTo(int value);
 
   const TPageContext& context_;
   TTraitId trait_;
-  QLineEdit* value_;
+  TValueBox* value_;
   TSpinButton* spinner_;
   QLineEdit* slotEdit_ = nullptr;
   QString spoken_;

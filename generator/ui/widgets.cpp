@@ -1,13 +1,11 @@
 #include "generator/ui/widgets.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "generator/app/help_topics.h"
@@ -20,29 +18,6 @@ namespace {
 const QColor kNegativeColour(200, 0, 0);
 const QColor kNegativeBackground(255, 200, 200);
 constexpr char kOverspentProperty[] = "overspent";
-
-// The width of a box that shows `characters` digits whole: digits are all as wide, and a row of
-// them is as wide as one times their number, so measuring one spares laying out a text for
-// every box. A line edit keeps a margin of two pixels beside its text, inside the frame.
-int WidthForDigits(const QLineEdit* box, int characters) {
-  const qreal digit = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char('0'));
-  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-  return qRound(digit * characters) + 2 * frame + 6;
-}
-
-// A box of a digit or two stands in rows as dense as their labels: it needs no more room than
-// its digits and its frame, without the margins of an edit that is typed into.
-class TNumberBox final : public QLineEdit {
- public:
-  explicit TNumberBox(int characters) : characters_(characters) {}
-  QSize minimumSizeHint() const override {
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    return {WidthForDigits(this, characters_), fontMetrics().height() + 2 * frame};
-  }
-
- private:
-  int characters_;
-};
 
 // Labels draw their text in the window-text role, edits and lists in the text role.
 QPalette::ColorRole TextRoleOf(const QWidget* widget) {
@@ -85,21 +60,6 @@ QFrame* MakeRule() {
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
   return rule;
-}
-
-QLineEdit* MakeNumberBox(const QString& objectName, int characters) {
-  auto* box = new TNumberBox(characters);
-  box->setObjectName(objectName);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  // Reachable by the mouse for copying, but kept out of the Tab order of the editable fields.
-  box->setFocusPolicy(Qt::ClickFocus);
-  FitToCharacters(box, characters);
-  return box;
-}
-
-void FitToCharacters(QLineEdit* box, int characters) {
-  box->setFixedWidth(WidthForDigits(box, characters));
 }
 
 // Besides its red text an overspent count gets a red background, which is hard to miss even

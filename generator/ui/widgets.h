@@ -44,11 +44,6 @@ QFrame* MakeRule();
 // the focus to the control.
 QVBoxLayout* Captioned(const QString& caption, QWidget* control, bool bold = false);
 
-// A read-only box for a number of the sheet, just wide enough for `characters` characters and,
-// in a dense column, no higher than its text and frame.
-QLineEdit* MakeNumberBox(const QString& objectName, int characters);
-void FitToCharacters(QLineEdit* box, int characters);
-
 // A counter that has gone negative is drawn red (a label, an edit or a list).
 void ShowRed(QWidget* widget, bool red);
 

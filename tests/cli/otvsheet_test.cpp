@@ -247,6 +247,11 @@ TEST_F(OtvSheetTest, HelpAndUsageErrors) {
   EXPECT_NE(out.str().find("--card"), std::string::npos);
   EXPECT_NE(out.str().find("--append"), std::string::npos);
   EXPECT_NE(out.str().find("--pdf"), std::string::npos);
+  EXPECT_NE(out.str().find("--version"), std::string::npos);
+  out.str("");
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out.str(), "otvsheet " OSTROGAR_VERSION "\n");
+  out.str("");
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{},
         {"--kolor", "a.otv"},

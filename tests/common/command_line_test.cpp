@@ -44,7 +44,7 @@ TEST(CommandLine, TheFirstArgumentIsTheFileUnlessItAsksForHelpOrTheVersion) {
 }
 
 TEST(CommandLine, HelpAndVersionArePlainLines) {
-  EXPECT_EQ(VersionText("otvedytor"), "otvedytor 2.5\n");
+  EXPECT_EQ(VersionText("otvedytor"), "otvedytor " OSTROGAR_VERSION "\n");
   const std::string usage = UsageText("otvedytor", "Edytor wierszy pliku postaci.");
   EXPECT_EQ(usage.rfind("Użycie: otvedytor [PLIK.otv]\nEdytor wierszy pliku postaci.\n", 0), 0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +26,10 @@
 #include "desktop/qt_text.h"
 #include "desktop/qt_translation.h"
 #include "editor/ui/about_box.h"
+#include "editor/ui/editor_icon.h"
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/expect_none.h"
+#include "tests/gui/help_checks.h"
 
 namespace otvedytor {
 namespace {
@@ -38,13 +43,6 @@ void Type(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &press);
   }
 }
-
-// What the accessibility checks found, one finding a line; empty when all is well.
-#define EXPECT_NONE(findings)                                                                   \
-  do {                                                                                          \
-    const QStringList found = (findings);                                                       \
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral(#findings ":\n") + found.join(u'\n'))); \
-  } while (false)
 
 // Runs `inside` on the modal dialog that `open` shows, once it stands; a dialog that a failed
 // check left open is then closed.
@@ -110,6 +108,7 @@ class TEdytorWindowTest : public QObject {
   void RefusesCharactersTheFileCannotHold();
   void AsksBeforeDroppingUnsavedChanges();
   void OpensTheAboutBoxAndTheHelp();
+  void TheHelpListsEveryCommandWithItsKeys();
   void TheWindowIsNamedLetteredAndTabbedInReadingOrder();
   void TheQuestionsAnswerEnterAndEscape_data();
   void TheQuestionsAnswerEnterAndEscape();
@@ -170,7 +169,8 @@ void TEdytorWindowTest::StartsWithOnlyTheFileButtonsEnabled() {
   QCOMPARE(entries->count(), 397);
   QCOMPARE(entries->currentText(), QStringLiteral("  1. Kondycja.Min"));
   QCOMPARE(Find<QPushButton>("Button1")->text().remove(u'&'), QStringLiteral("O programie..."));
-  QVERIFY(QFile::exists(QStringLiteral(":/icons/otvedytor.svg")));
+  QCOMPARE(EditorIcon().availableSizes().size(), 4);
+  QVERIFY(!EditorIcon().pixmap(16).isNull());
   ExpectEnabled(false, false, false);
 }
 
@@ -199,8 +199,7 @@ void TEdytorWindowTest::AVeryLongLineIsShownCutAndKeptWhole() {
   Type(eDane, QStringLiteral("x"));
   QTest::mouseClick(Find<QPushButton>("BOK"), Qt::LeftButton);
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit),
-           longLine + "\r\nbx\r\n");
+  QCOMPARE(otv::ReadWholeFile(desktop_.loadFile, otv::kDocumentFileLimit), longLine + "\r\nbx\r\n");
 }
 
 void TEdytorWindowTest::EnablesTheControlsAsTheEditingGoesOn() {
@@ -291,6 +290,33 @@ void TEdytorWindowTest::OpensTheAboutBoxAndTheHelp() {
   QCOMPARE(desktop_.helpWindows, 1);
 }
 
+// Every button of the window with the key of its access letter, and every key the window
+// answers, stand in the help's list of commands; its bold names are the window's captions.
+void TEdytorWindowTest::TheHelpListsEveryCommandWithItsKeys() {
+  const QString page = otv::testing::HelpPage(QStringLiteral("otvedytor"));
+  QList<otv::testing::TOfferedCommand> offered{{QStringLiteral("Pomoc"), {}}};
+  for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+    if (button->window() == window_.get())  // not the about box's
+      offered.append(
+          {otv::testing::Shown(button->text()), otv::testing::LetterKey(button->text())});
+  }
+  EXPECT_NONE(otv::testing::CommandTableFaults(page, offered));
+  QStringList answered;
+  for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
+    answered << shortcut->key().toString(QKeySequence::PortableText);
+  static const QRegularExpression keysCell(QStringLiteral("<tr><td>[^<]*</td><td>([^<]*)</td>"));
+  QStringList listed;
+  for (const QRegularExpressionMatch& match : keysCell.globalMatch(page)) {
+    for (const QString& keys : match.captured(1).split(QStringLiteral(" lub "))) {
+      if (!keys.startsWith(QStringLiteral("Alt+")) && !keys.contains(u'(')) listed << keys;
+    }
+  }
+  answered.sort();
+  listed.sort();
+  QCOMPARE(answered, listed);
+  EXPECT_NONE(otv::testing::BoldNamesWithoutControl(page, otv::testing::Captions({window_.get()})));
+}
+
 void TEdytorWindowTest::TheWindowIsNamedLetteredAndTabbedInReadingOrder() {
   auto* eDane = Find<QLineEdit>("EDane");
   QTest::mouseClick(Find<QPushButton>("Wczytaj"), Qt::LeftButton);
@@ -298,6 +324,7 @@ void TEdytorWindowTest::TheWindowIsNamedLetteredAndTabbedInReadingOrder() {
   QTest::keyClick(eDane, Qt::Key_Return);
   Type(eDane, QStringLiteral("y"));  // every control enabled
   EXPECT_NONE(otv::testing::UnnamedFocusableControls(window_.get()));
+  EXPECT_NONE(otv::testing::ReaderFindings(window_.get()));
   EXPECT_NONE(otv::testing::AccessLetterClashes(window_.get()));
   EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(window_.get()));
   QCOMPARE(otv::testing::TabOrder(window_.get()),
@@ -332,6 +359,7 @@ void TEdytorWindowTest::TheQuestionsAnswerEnterAndEscape() {
              [&](QWidget* box) {
                QVERIFY(CentredOver(box, window_.get()));
                EXPECT_NONE(otv::testing::UnnamedFocusableControls(box));
+               EXPECT_NONE(otv::testing::ReaderFindings(box));
                EXPECT_NONE(otv::testing::AccessLetterClashes(box));
                EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(box));
                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
@@ -346,6 +374,7 @@ void TEdytorWindowTest::TheAboutBoxOpensCentredAndClosesByKeyboard() {
     QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     QVERIFY(CentredOver(about.get(), window_.get()));
     EXPECT_NONE(otv::testing::UnnamedFocusableControls(about.get()));
+    EXPECT_NONE(otv::testing::ReaderFindings(about.get()));
     EXPECT_NONE(otv::testing::AccessLetterClashes(about.get()));
     EXPECT_NONE(otv::testing::ControlsWithoutAccessLetter(about.get()));
     QCOMPARE(otv::testing::TabOrder(about.get()).first(), QStringLiteral("Label6"));
@@ -365,6 +394,7 @@ void TEdytorWindowTest::TheFileDialogsAreNamedAndEscapeCancels() {
                [&](QWidget* dialog) {
                  QVERIFY(CentredOver(dialog, window_.get()));
                  EXPECT_NONE(otv::testing::UnnamedFocusableControls(dialog));
+                 EXPECT_NONE(otv::testing::ReaderFindings(dialog));
                  EXPECT_NONE(otv::testing::AccessLetterClashes(dialog));
                  QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                });

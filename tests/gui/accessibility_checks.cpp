@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
@@ -132,7 +134,133 @@ void AddClashes(const TLettered& lettered, QStringList& clashes) {
   }
 }
 
+// How a finding names an interface: by the object name of its widget, else by its role and name.
+QString Described(QAccessibleInterface* face) {
+  if (auto* widget = qobject_cast<QWidget*>(face->object());
+      widget && !widget->objectName().isEmpty())
+    return widget->objectName();
+  const QString role =
+      QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(face->role()));
+  const QString name = face->text(QAccessible::Name);
+  return name.isEmpty() ? role : role + QStringLiteral(" „") + name + QStringLiteral("”");
+}
+
+// The interfaces a screen reader reaches from `face`, itself first; hidden parts are left out.
+void Walk(QAccessibleInterface* face, QList<QAccessibleInterface*>& reached) {
+  if (!face || !face->isValid() || face->state().invisible || reached.contains(face)) return;
+  reached << face;
+  for (int i = 0; i < face->childCount(); ++i)
+    Walk(face->child(i), reached);
+}
+
+// A name a reader would speak with a pause or a stumble: spaces around it or in a row.
+bool Padded(const QString& name) {
+  return name != name.trimmed() || name.contains(QStringLiteral("  "));
+}
+
+bool IsWholeNumber(const QString& text) {
+  bool number = false;
+  text.toInt(&number);
+  return number;
+}
+
+// Sliders and spin boxes, and the read-only boxes that Tab visits only to show a number, which
+// their keys then step.
+bool IsValueControl(QAccessibleInterface* face) {
+  switch (face->role()) {
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::SpinBox:
+    case QAccessible::Dial:
+      return true;
+    default:
+      break;
+  }
+  auto* widget = qobject_cast<QWidget*>(face->object());
+  return widget && face->state().readOnly && (widget->focusPolicy() & Qt::TabFocus) &&
+         face->role() == QAccessible::EditableText && IsWholeNumber(face->text(QAccessible::Value));
+}
+
+QString ValueFinding(QAccessibleInterface* face) {
+  QAccessibleValueInterface* value = face->valueInterface();
+  if (!value) return QStringLiteral(": a value control without the value interface");
+  const double current = value->currentValue().toDouble();
+  const double least = value->minimumValue().toDouble();
+  const double most = value->maximumValue().toDouble();
+  if (!(least <= current && current <= most) || !value->minimumStepSize().isValid())
+    return QStringLiteral(": its value %1 is not within %2 to %3 by a step")
+        .arg(current)
+        .arg(least)
+        .arg(most);
+  if (face->text(QAccessible::Value).trimmed().isEmpty())
+    return QStringLiteral(": its value is not spoken");
+  return {};
+}
+
+// The text of a label as it names something: without its access letter, its line breaks and
+// a closing colon.
+QString LabelName(const QLabel* label) {
+  QString text = label->text();
+  text.remove(u'&').replace(u'\n', u' ');
+  text = text.trimmed();
+  if (text.endsWith(u':')) text.chop(1);
+  return text.trimmed();
+}
+
+// A label that names exactly one focusable control ("Punkty Mocy" and the box "Punkty Mocy",
+// "Kondycja" and the box "Kondycja, wartość") is that control's buddy: a reader takes the
+// control's name from it, and its access letter goes there. A label over several (a group) is not.
+QStringList LabelsWithoutBuddy(QWidget* root, const QList<QAccessibleInterface*>& reached) {
+  QStringList findings;
+  for (QWidget* widget : Shown(root)) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || label->buddy() || label->textFormat() == Qt::RichText) continue;
+    const QString text = LabelName(label);
+    if (text.isEmpty() || IsWholeNumber(text)) continue;
+    QStringList named;
+    for (QAccessibleInterface* face : reached) {
+      // Buttons, links, tabs and menus show their own names; items are parts of a control.
+      const QAccessible::Role role = face->role();
+      QObject* control = face->object();
+      if (!face->state().focusable || !qobject_cast<QWidget*>(control) ||
+          qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
+          role == QAccessible::PageTabList || role == QAccessible::MenuBar)
+        continue;
+      const QString name = face->text(QAccessible::Name);
+      if (name == text || name.startsWith(text + u',') || name.startsWith(text + u':'))
+        named << Described(face);
+    }
+    if (named.size() == 1)
+      findings << Described(label, text) + QStringLiteral(": names ") + named.front() +
+                      QStringLiteral(" but is not its buddy");
+  }
+  return findings;
+}
+
 }  // namespace
+
+QStringList ReaderFindings(QWidget* root) {
+  QStringList findings;
+  QList<QAccessibleInterface*> reached;
+  Walk(QAccessible::queryAccessibleInterface(root), reached);
+  if (reached.isEmpty()) return {Described(root) + QStringLiteral(": not reached at all")};
+  const QAccessible::Role role = reached.front()->role();
+  if (role != QAccessible::Window && role != QAccessible::Dialog &&
+      role != QAccessible::AlertMessage)
+    findings << Described(reached.front()) + QStringLiteral(": the role of a window is not ") +
+                    QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+  for (QAccessibleInterface* face : reached) {
+    const QString name = face->text(QAccessible::Name);
+    if (face->state().focusable && name.trimmed().isEmpty())
+      findings << Described(face) + QStringLiteral(": no name");
+    if (Padded(name)) findings << Described(face) + QStringLiteral(": a padded name");
+    if (face->state().focusable && IsValueControl(face)) {
+      if (const QString finding = ValueFinding(face); !finding.isEmpty())
+        findings << Described(face) + finding;
+    }
+  }
+  return findings + LabelsWithoutBuddy(root, reached);
+}
 
 QStringList UnnamedFocusableControls(QWidget* root) {
   QStringList unnamed;

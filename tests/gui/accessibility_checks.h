@@ -18,6 +18,15 @@ namespace otv::testing {
 // one. A control with a tooltip must also offer it as its description.
 QStringList UnnamedFocusableControls(QWidget* root);
 
+// What a screen reader meets on its walk through `root` as Qt's accessibility interfaces report
+// it (the tree it walks, not the widgets): a window whose role is not a window's, a dialog's or
+// a message box's;
+// a control that can take the focus and has no name, or a name padded with spaces; a value
+// control (a slider, a spin box, or a box that Tab reaches only to show a number) without the
+// value interface, with a range that does not hold its value, or without a spoken value; a
+// label that names a control without being its buddy. Hidden parts are left out.
+QStringList ReaderFindings(QWidget* root);
+
 // Access letters ("&Zapisz": Alt+Z) that two controls share: among the buttons, the labels of
 // controls, the group boxes, the tabs and the menu bar of `root`, and among the items of each
 // of its menus.

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
@@ -10,23 +11,18 @@
 #include <memory>
 
 #include "generator/ui/about_dialog.h"
+#include "generator/ui/qt_help_viewer.h"
 #include "generator/ui/race_dialog.h"
 #include "generator/ui/settings_dialog.h"
 #include "generator/ui/spin_button.h"
 #include "tests/gui/accessibility_checks.h"
+#include "tests/gui/expect_none.h"
 #include "window_fixture.h"
 
 using namespace ostrogar;
 using namespace ostrogar::testing;
 
 namespace {
-
-// Fails with the list of findings, one a line, when there are any.
-#define EXPECT_NONE(findings)                                                \
-  do {                                                                       \
-    const QStringList found = (findings);                                    \
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n")))); \
-  } while (false)
 
 // What a screen reader or a keyboard user would miss in what `root` shows now.
 QStringList Findings(QWidget* root) {
@@ -79,6 +75,8 @@ class TKeyboardAndReaderTest : public QObject {
  private slots:
   void everyPageIsNamedAndLetteredForItsOwn();
   void everyDialogIsNamedLetteredAndAnswersTheKeyboard();
+  void aScreenReadersWalkFindsEveryControlNamedWithItsValue();
+  void aReaderHearsWhatAValueMeansAndCanSetIt();
   void theKeyboardStartsAtTheRaceThenTheName();
   void theSlidersTakeTheFocusAndMoveWithTheArrows();
   void theSpinArrowsAreAtLeastTheStylesOwnAndCanBePressedByAReader();
@@ -123,6 +121,64 @@ void TKeyboardAndReaderTest::everyDialogIsNamedLetteredAndAnswersTheKeyboard() {
       if (dialog->objectName() != QStringLiteral("Foprog")) QCOMPARE(dialog->result(), int{result});
     }
   }
+}
+
+// Every window of the program as a screen reader walks it: the main window page by page, the
+// dialogs and the help.
+void TKeyboardAndReaderTest::aScreenReadersWalkFindsEveryControlNamedWithItsValue() {
+  TWindowFixture fixture;
+  auto* pages = fixture.Find<QTabWidget>("PageControl1");
+  QStringList findings;
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    for (const QString& finding : otv::testing::ReaderFindings(&fixture.Window()))
+      findings << pages->widget(page)->objectName() + QStringLiteral(": ") + finding;
+  }
+  for (const auto& [name, make] : kDialogs) {
+    const std::unique_ptr<QDialog> dialog = make(fixture.Window());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    findings << otv::testing::ReaderFindings(dialog.get());
+  }
+  TQtHelpViewer help;
+  help.ShowContents();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("HelpWindow"))
+      findings << otv::testing::ReaderFindings(window);
+  }
+  EXPECT_NONE(findings);
+}
+
+// A slider speaks the value it chooses with its points; a value box gives its range, and a value
+// asked for is reached through the rules, a step at a time.
+void TKeyboardAndReaderTest::aReaderHearsWhatAValueMeansAndCanSetIt() {
+  TWindowFixture fixture;
+  fixture.Find<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(TPage::TabInfo));
+  const auto spoken = [&fixture](const char* name) {
+    return QAccessible::queryAccessibleInterface(fixture.Find<QWidget>(name))
+        ->text(QAccessible::Value);
+  };
+  QCOMPARE(spoken("SOS1"), QStringLiteral("Honor: 4"));
+  QCOMPARE(spoken("SOS2"), QStringLiteral("Reputacja: 3"));
+  QTest::keyClick(fixture.Find<QWidget>("SOS1"), Qt::Key_Down);
+  QCOMPARE(spoken("SOS1"), QStringLiteral("Reputacja: 4"));
+
+  QAccessibleInterface* box =
+      QAccessible::queryAccessibleInterface(fixture.Find<QWidget>("TKondycja"));
+  QAccessibleValueInterface* value = box->valueInterface();
+  QVERIFY(value);
+  QCOMPARE(box->role(), QAccessible::SpinBox);
+  const int least = fixture.Sheet().TraitMin(TTraitId::Kondycja);
+  const int most = fixture.Sheet().TraitMax(TTraitId::Kondycja);
+  QCOMPARE(value->minimumValue().toInt(), least);
+  QCOMPARE(value->maximumValue().toInt(), most);
+  QVERIFY(most - least >= 2);
+  value->setCurrentValue(least + 2);
+  QCOMPARE(fixture.Sheet().TraitValue(TTraitId::Kondycja), least + 2);
+  QCOMPARE(value->currentValue().toInt(), least + 2);
+  QCOMPARE(box->text(QAccessible::Value), QString::number(least + 2));
+  value->setCurrentValue(most + 5);  // beyond the bound: the value stops at it
+  QCOMPARE(fixture.Sheet().TraitValue(TTraitId::Kondycja), most);
 }
 
 void TKeyboardAndReaderTest::theKeyboardStartsAtTheRaceThenTheName() {

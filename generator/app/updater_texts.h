@@ -2,21 +2,9 @@
 
 #include <string_view>
 
-// Texts and addresses the program shows about itself.
+// The updater lies beside the program; it is not part of this project.
 namespace ostrogar {
 
-constexpr std::string_view kMainWindowCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
-constexpr std::string_view kApplicationTitle = "Ostrogar: Tarvenia - Kadrelin";
-constexpr std::string_view kCloseQuestion = "Czy chcesz zakończyć program?";
-
-constexpr std::string_view kAuthorName = "Zespół programu Ostrogar";
-constexpr std::string_view kAuthorMail = "autorzy@ostrogar.example.org";
-constexpr std::string_view kProgramSite = "https://ostrogar.example.org/";
-constexpr std::string_view kProgramSiteCaption = "O:TV KL";
-constexpr std::string_view kGameSite = "https://tarvenia.example.org/";
-constexpr std::string_view kGameSiteCaption = "Ostrogar: Tarvenia Oficjalnie";
-
-// The updater lies beside the program; it is not part of this project.
 #ifdef _WIN32
 constexpr std::string_view kUpdaterName = "otvklupd.exe";
 #else

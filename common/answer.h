@@ -6,4 +6,8 @@ namespace otv {
 
 enum class TAnswer { Yes, No, Cancel };
 
+// The answer to a warning about the file a save would go to: write it all the same ("Nadpisz"),
+// choose another file ("Zapisz jako…"), or leave it ("Anuluj").
+enum class TFileAnswer { Overwrite, SaveAs, Cancel };
+
 }  // namespace otv

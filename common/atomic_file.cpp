@@ -42,7 +42,7 @@ void file_calls::ReplaceFile(const TFolder& folder, const fs::path& name, std::s
   const bool replacing = Files().StatusAt(folder, name, true, old);
   fs::path temporary;
   TOpenFile file = CreateTemporary(folder, name, temporary);
-  if (!file.IsOpen()) Fail(errno, reported);
+  if (!file.IsOpen()) throw TFileError::InFolder(errno, reported);
   // The close below would end the lock with the handle; this copy keeps it until the file has
   // its final name, so no sweep takes it for a leftover in between.
   const TOpenFile lockKeeper(Files().Duplicate(file.Get()));

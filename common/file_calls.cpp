@@ -31,7 +31,13 @@ void RefuseUnlessRegular(const TFileStatus& status, const fs::path& reported) {
 
 TTarget OpenTarget(const fs::path& requested) {
   TTarget target;
-  if (Files().OpenTargetFolder(requested, target.folder, target.name) != 0) Fail(errno, requested);
+  const int opened = Files().OpenTargetFolder(requested, target.folder, target.name);
+  if (opened == kForeignLink) throw TFileError::ForeignLink(target.folder.Path() / target.name);
+  if (opened != 0) {
+    const int error = errno;
+    throw error == EISDIR || error == ELOOP ? TFileError(error, requested)
+                                            : TFileError::InFolder(error, requested);
+  }
   // The links were followed just now: a link found here was put in place meanwhile. A file
   // that forbids writing is left as it is, by every writer and on every system.
   TFileStatus status;

@@ -62,6 +62,12 @@ enum class TOpenFor : unsigned char {
 
 class TFolder;
 
+// The answer of OpenTargetFolder for a link it will not follow: in a folder with the sticky bit
+// that everyone may write to (/tmp), a link is followed only when it is its folder's owner's or
+// the running user's, as the system does for links it resolves itself. Another user may plant a
+// link there that leads to the victim's files.
+inline constexpr int kForeignLink = -2;
+
 // The system's calls for files. The class itself makes the real calls; a test derives from it
 // and overrides a call to make it fail (a full disk after so many bytes, a failing flush or
 // rename), calling the base for what should work.
@@ -105,7 +111,9 @@ class TFileSystem {
   // Opens the folder that holds the file a write to `requested` really changes, as the system
   // resolves the path: `..` after a link goes up from where the link leads, and a chain of
   // links in the last place is followed to its end (ELOOP after as many as the system
-  // follows). `name` is set to the file's name in that folder.
+  // follows). `name` is set to the file's name in that folder. A link in a shared folder that
+  // the system would not follow for this user (see kForeignLink) is not followed either: the
+  // answer is kForeignLink, with `folder` and `name` at that link.
   virtual int OpenTargetFolder(const std::filesystem::path& requested, TFolder& folder,
                                std::filesystem::path& name);
   // Opens a folder by its path (links followed).

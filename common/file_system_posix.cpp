@@ -113,6 +113,15 @@ bool ReadLink(int folder, const fs::path& name, fs::path& link) {
   }
 }
 
+// The system's rule for links in shared folders (fs.protected_symlinks), applied to the links
+// the writers follow themselves.
+bool MayFollowLink(int folder, const struct stat& link) {
+  struct stat status {};
+  if (::fstat(folder, &status) != 0) return false;
+  const bool sharedByAll = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+  return !sharedByAll || link.st_uid == status.st_uid || link.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 TFileHandle TFileSystem::Open(const TFolder& folder, const fs::path& name, TOpenFor purpose) {
@@ -240,6 +249,10 @@ int TFileSystem::OpenTargetFolder(const fs::path& requested, TFolder& folder, fs
     if (::fstatat(Descriptor(folder.Handle()), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
       return errno == ENOENT ? 0 : -1;
     if (!S_ISLNK(status.st_mode)) return 0;
+    if (!MayFollowLink(Descriptor(folder.Handle()), status)) {
+      errno = EACCES;
+      return kForeignLink;
+    }
     if (hops == kMostLinks) {
       errno = ELOOP;
       return -1;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <random>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "common/file_calls.h"
@@ -82,6 +85,17 @@ void RemoveIfAbandoned(const TFolder& folder, const fs::path& name) {
     Files().Remove(folder, name);
 }
 
+// Whether this is the first look at the folder in this run. The path is part of what is
+// remembered because a removed folder's number may be given to a new one.
+bool FirstSweepOf(const TFolder& folder) {
+  TFileStatus status;
+  if (!Files().Status(folder.Handle(), status)) return true;
+  static std::mutex guard;
+  static std::set<std::tuple<std::uint64_t, std::uint64_t, fs::path>> swept;
+  const std::lock_guard<std::mutex> lock(guard);
+  return swept.emplace(status.id.volume, status.id.index, folder.Path()).second;
+}
+
 }  // namespace
 
 fs::path TemporaryFileName(const TFolder& folder, const fs::path& target) {
@@ -116,6 +130,15 @@ void RemoveLeftovers(const TFolder& folder) {
 void RemoveLeftovers(const fs::path& path) {
   const TFolder folder = TFolder::Open(path);
   if (folder.IsOpen()) RemoveLeftovers(folder);
+}
+
+void RemoveLeftoversOnce(const TFolder& folder) {
+  if (FirstSweepOf(folder)) RemoveLeftovers(folder);
+}
+
+void RemoveLeftoversOnce(const fs::path& path) {
+  const TFolder folder = TFolder::Open(path);
+  if (folder.IsOpen()) RemoveLeftoversOnce(folder);
 }
 
 }  // namespace otv

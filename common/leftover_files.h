@@ -26,4 +26,11 @@ void RemoveLeftovers(const TFolder& folder);
 // The same in the folder at `path`; an empty path is the current folder.
 void RemoveLeftovers(const std::filesystem::path& path);
 
+// The same, but only the first time in this run for each folder: loading a file sweeps its
+// folder once, so that a thousand files read from one folder cost a thousand reads and not a
+// million looks at names. (A save sweeps the folder it writes into every time.) A folder is
+// known by its identity and its path.
+void RemoveLeftoversOnce(const TFolder& folder);
+void RemoveLeftoversOnce(const std::filesystem::path& path);
+
 }  // namespace otv

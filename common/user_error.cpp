@@ -112,10 +112,13 @@ std::string Visible(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-TLineError::TLineError(std::filesystem::path path, std::size_t line, std::string reason)
+TLineError::TLineError(std::filesystem::path path, std::size_t line, std::string reason,
+                       std::string_view field)
     : TUserError((path.empty() ? std::string("Wiersz ")
                                : "Plik \u201e" + PathForMessage(path) + "\u201d, wiersz ") +
-                 std::to_string(line) + ": " + reason),
+                 std::to_string(line) +
+                 (field.empty() ? std::string() : " (" + std::string(field) + ")") + ": " +
+                 reason),
       path_(std::move(path)),
       line_(line),
       reason_(std::move(reason)) {}
@@ -139,6 +142,18 @@ TFileError TFileError::ReadOnly(std::filesystem::path path) {
   return error;
 }
 
+TFileError TFileError::InFolder(int systemError, std::filesystem::path path) {
+  TFileError error(systemError, std::move(path));
+  error.inFolder_ = true;
+  return error;
+}
+
+TFileError TFileError::ForeignLink(std::filesystem::path path) {
+  TFileError error(EACCES, std::move(path));
+  error.foreignLink_ = true;
+  return error;
+}
+
 TFileError::TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
                        std::filesystem::path path)
     : std::runtime_error(EnglishText(systemError, kind, limit, path)),
@@ -155,6 +170,22 @@ std::string FileErrorReason(const TFileError& error) {
   }
   if (error.Kind() != TFileKind::Regular) return NotRegularText(error.Kind());
   if (error.IsReadOnlyFile()) return "plik jest tylko do odczytu";
+  if (error.IsForeignLink()) {
+    return "to dowiązanie symboliczne innego użytkownika w folderze wspólnym dla wszystkich; "
+           "nic nie zostanie przez nie zapisane";
+  }
+  if (error.IsInFolder()) {
+    switch (error.SystemError()) {
+      case ENOENT:
+      case ENOTDIR:
+        return "folder, w którym ma się znaleźć, nie istnieje";
+      case EACCES:
+      case EPERM:
+        return "brak prawa do zapisu w folderze, w którym ma się znaleźć";
+      default:
+        break;
+    }
+  }
   switch (error.SystemError()) {
     case ENOENT:
     case ENOTDIR:

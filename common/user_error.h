@@ -16,10 +16,12 @@ class TUserError : public std::runtime_error {
 };
 
 // A line of a file that does not hold what its place asks for. The text names the file, when
-// it is known, and the line: "Plik „x.otv”, wiersz 312: <reason>".
+// it is known, the line and, when the line has one, the name of its field: "Plik „x.otv”,
+// wiersz 185 (Kondycja.Max): <reason>".
 class TLineError : public TUserError {
  public:
-  TLineError(std::filesystem::path path, std::size_t line, std::string reason);
+  TLineError(std::filesystem::path path, std::size_t line, std::string reason,
+             std::string_view field = {});
   const std::filesystem::path& Path() const { return path_; }
   std::size_t Line() const { return line_; }
   const std::string& Reason() const { return reason_; }
@@ -46,6 +48,12 @@ class TFileError : public std::runtime_error {
   // A file that forbids writing itself (its permissions, or its read-only attribute): it is not
   // replaced even where its folder would allow it. Carries EACCES.
   static TFileError ReadOnly(std::filesystem::path path);
+  // A write that failed at the folder the file is to be in (missing, or not to be written),
+  // not at the file itself.
+  static TFileError InFolder(int systemError, std::filesystem::path path);
+  // A link another user put in a folder shared by everyone, which no writer follows; `path` is
+  // the link's.
+  static TFileError ForeignLink(std::filesystem::path path);
 
   int SystemError() const { return systemError_; }
   const std::filesystem::path& Path() const { return path_; }
@@ -53,6 +61,8 @@ class TFileError : public std::runtime_error {
   std::uintmax_t Size() const { return size_; }
   std::uintmax_t Limit() const { return limit_; }  // 0 unless the file was too large
   bool IsReadOnlyFile() const { return readOnly_; }
+  bool IsInFolder() const { return inFolder_; }
+  bool IsForeignLink() const { return foreignLink_; }
 
  private:
   TFileError(int systemError, TFileKind kind, std::uintmax_t size, std::uintmax_t limit,
@@ -63,6 +73,8 @@ class TFileError : public std::runtime_error {
   std::uintmax_t size_;
   std::uintmax_t limit_;
   bool readOnly_ = false;
+  bool inFolder_ = false;
+  bool foreignLink_ = false;
   std::filesystem::path path_;
 };
 

@@ -44,13 +44,16 @@ QMessageBox::ButtonRole RoleOf(TAnswer answer) {
   return QMessageBox::RejectRole;
 }
 
-// The first choice is the default (Enter), the last answers Escape and the close box.
-TAnswer Ask(const QString& title, const QString& question, std::initializer_list<TChoice> choices) {
-  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, DialogParent());
-  std::vector<std::pair<QAbstractButton*, TAnswer>> buttons;
-  for (const TChoice& choice : choices)
-    buttons.emplace_back(box.addButton(choice.text, RoleOf(choice.answer)), choice.answer);
-  box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front().first));
+// The choices in order; `defaultChoice` answers Enter, the last answers Escape and the close box.
+template <class TResult>
+TResult AskWith(QMessageBox::Icon icon, const QString& title, const QString& question,
+                const std::vector<std::pair<QString, TResult>>& choices,
+                QMessageBox::ButtonRole (*role)(TResult), std::size_t defaultChoice) {
+  QMessageBox box(icon, title, question, QMessageBox::NoButton, DialogParent());
+  std::vector<std::pair<QAbstractButton*, TResult>> buttons;
+  for (const auto& [text, answer] : choices)
+    buttons.emplace_back(box.addButton(text, role(answer)), answer);
+  box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultChoice].first));
   box.setEscapeButton(buttons.back().first);
   KeepTitleWhole(box);
   box.exec();
@@ -60,13 +63,50 @@ TAnswer Ask(const QString& title, const QString& question, std::initializer_list
   return buttons.back().second;
 }
 
-}  // namespace
+// The first choice is the default (Enter), the last answers Escape and the close box.
+TAnswer Ask(const QString& title, const QString& question, std::initializer_list<TChoice> choices) {
+  std::vector<std::pair<QString, TAnswer>> list;
+  for (const TChoice& choice : choices)
+    list.emplace_back(choice.text, choice.answer);
+  return AskWith(QMessageBox::Question, title, question, list, &RoleOf, 0);
+}
 
-void ShowInformation(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, DialogParent());
+QMessageBox::ButtonRole RoleOfFileAnswer(TFileAnswer answer) {
+  switch (answer) {
+    case TFileAnswer::Overwrite:
+      return QMessageBox::DestructiveRole;
+    case TFileAnswer::SaveAs:
+      return QMessageBox::ActionRole;
+    case TFileAnswer::Cancel:
+      break;
+  }
+  return QMessageBox::RejectRole;
+}
+
+void Show(QMessageBox::Icon icon, const QString& title, const QString& text) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, DialogParent());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   KeepTitleWhole(box);
   box.exec();
+}
+
+}  // namespace
+
+void ShowInformation(const QString& title, const QString& text) {
+  Show(QMessageBox::Information, title, text);
+}
+
+void ShowWarning(const QString& title, const QString& text) {
+  Show(QMessageBox::Warning, title, text);
+}
+
+TFileAnswer AskAboutFile(const QString& title, const QString& warning, bool mayOverwrite) {
+  std::vector<std::pair<QString, TFileAnswer>> choices;
+  if (mayOverwrite) choices.emplace_back(QStringLiteral("&Nadpisz"), TFileAnswer::Overwrite);
+  choices.emplace_back(QStringLiteral("&Zapisz jako\u2026"), TFileAnswer::SaveAs);
+  choices.emplace_back(QStringLiteral("&Anuluj"), TFileAnswer::Cancel);
+  return AskWith(QMessageBox::Warning, title, warning, choices, &RoleOfFileAnswer,
+                 choices.size() - 1);
 }
 
 bool AskYesNo(const QString& title, const QString& question) {

@@ -26,6 +26,11 @@ class IEditorDesktop {
   // "Zapisz" (the default, Yes), "Nie zapisuj" (No) and "Anuluj" (also Escape).
   virtual otv::TAnswer AskToSave(const std::string& question) = 0;
   virtual void ShowInformation(const std::string& text) = 0;
+  // The same with the warning icon: something failed or was refused.
+  virtual void ShowWarning(const std::string& text) = 0;
+  // A warning about the file a save would go to: "Nadpisz" when `mayOverwrite`, "Zapisz jako…"
+  // and "Anuluj" (the default, also Escape).
+  virtual otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) = 0;
   // The about box `Foprog`, modally.
   virtual void ShowAbout() = 0;
   virtual void ShowHelp() = 0;

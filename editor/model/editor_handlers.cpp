@@ -41,7 +41,7 @@ std::string QuotedFileName(const std::filesystem::path& file) {
 TEditorHandlers::TEditorHandlers(IEditorDesktop& desktop, std::function<void()> changed)
     : desktop_(desktop),
       changed_(std::move(changed)),
-      boundary_(kEditorFailures, [this](const std::string& text) { Tell(text); }) {}
+      boundary_(kEditorFailures, [this](const std::string& text) { Warn(text); }) {}
 
 template <typename Handler>
 void TEditorHandlers::Handle(Handler&& handler) {
@@ -52,6 +52,34 @@ void TEditorHandlers::Handle(Handler&& handler) {
 void TEditorHandlers::Tell(const std::string& text) {
   changed_();
   desktop_.ShowInformation(text);
+}
+
+void TEditorHandlers::Warn(const std::string& text) {
+  changed_();
+  desktop_.ShowWarning(text);
+}
+
+void TEditorHandlers::Write(const std::filesystem::path& file) {
+  const bool hadFile = otv::IsRegularFile(file);
+  try {
+    model_.Save(file);
+  } catch (const otv::TFileError& error) {
+    throw otv::TUserError(otv::SaveFailureMessage(error, hadFile));
+  }
+}
+
+void TEditorHandlers::WindowActivated() {
+  Handle([&] {
+    const bool unsaved = model_.ZapiszEnabled() || model_.BOKEnabled();
+    if (offeringReload_ ||
+        !otv::ShouldOfferReload(model_.EPlik(), model_.Stamp(), unsaved, offeredReload_)) {
+      return;
+    }
+    offeringReload_ = true;
+    const bool reload = desktop_.AskYesNo(otv::ReloadQuestion(model_.EPlik()));
+    offeringReload_ = false;
+    if (reload) model_.Load(model_.EPlik());
+  });
 }
 
 void TEditorHandlers::Open(const std::filesystem::path& file) {
@@ -99,17 +127,43 @@ void TEditorHandlers::ZapiszJakoClick() {
 }
 
 bool TEditorHandlers::SaveToOpenFile() {
-  if (model_.EPlik().empty()) return SaveAs();
-  model_.Save(model_.EPlik());
+  const std::filesystem::path file = model_.EPlik();
+  if (file.empty()) return SaveAs();
+  const otv::TSaveQuestions ask{
+      [this](const std::string& warning, bool mayOverwrite) {
+        changed_();
+        return desktop_.AskAboutFile(warning, mayOverwrite);
+      },
+      [this](const std::string& notice) { Tell(notice); }};
+  switch (otv::RouteOfSave(file, model_.Stamp(), ask)) {
+    case otv::TSaveRoute::InPlace:
+      break;
+    case otv::TSaveRoute::Elsewhere:
+      return SaveAs();
+    case otv::TSaveRoute::Nowhere:
+      return false;
+  }
+  Write(file);
   return true;
 }
 
+// A read-only file is never replaced: the user may choose another.
 bool TEditorHandlers::SaveAs() {
-  const auto chosen =
-      desktop_.ChooseFileToSave(DialogSetup("Pliki programu (*.otv)", model_.EPlik()));
-  if (!chosen || !MayReplace(*chosen)) return false;
-  model_.Save(*chosen);
-  return true;
+  otv::TFileDialogSetup setup = DialogSetup("Pliki programu (*.otv)", model_.EPlik());
+  for (;;) {
+    const auto chosen = desktop_.ChooseFileToSave(setup);
+    if (!chosen || !MayReplace(*chosen)) return false;
+    if (otv::SaveObstacle(*chosen, std::nullopt) != otv::TSaveObstacle::ReadOnly) {
+      Write(*chosen);
+      return true;
+    }
+    changed_();
+    if (desktop_.AskAboutFile(otv::ReadOnlyFileWarning(*chosen), false) !=
+        otv::TFileAnswer::SaveAs) {
+      return false;
+    }
+    setup.proposedName = *chosen;
+  }
 }
 
 // Saving over the open file is the usual case; any other existing file is asked about.

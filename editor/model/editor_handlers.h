@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/error_boundary.h"
@@ -41,6 +42,9 @@ class TEditorHandlers {
   void Run(TEditorCommand command);
   // Whether the window may close: asks before dropping typed text or an unsaved change.
   bool FormCloseQuery();
+  // The window became active again: when the open file was changed by another program
+  // meanwhile and nothing here is unsaved, offers to load it again (each change once).
+  void WindowActivated();
 
  private:
   enum class TLeaving { ToAnotherEntry, ToAnotherFile, Closing };
@@ -49,6 +53,9 @@ class TEditorHandlers {
   template <typename Handler>
   void Handle(Handler&& handler);
   void Tell(const std::string& text);
+  void Warn(const std::string& text);
+  // Writes the lines to `file`; a failure says why and that the file is as it was.
+  void Write(const std::filesystem::path& file);
   void Commit();
   bool MayLeave(TLeaving leaving);
   bool MayDropTypedText(TLeaving leaving);
@@ -61,6 +68,8 @@ class TEditorHandlers {
   IEditorDesktop& desktop_;
   std::function<void()> changed_;
   otv::TErrorBoundary boundary_;
+  std::optional<otv::TFileStamp> offeredReload_;
+  bool offeringReload_ = false;
 };
 
 }  // namespace otvedytor

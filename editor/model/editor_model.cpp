@@ -38,13 +38,17 @@ bool TEditorModel::SelectedLineExists() const {
 }
 
 // The editor now knows the file's folder: what a save that was killed there left goes first.
+// The stamp is taken before the file is read: a change made while it is read is noticed later.
 void TEditorModel::Load(const std::filesystem::path& path) {
-  otv::RemoveLeftovers(path.parent_path());
+  otv::RemoveLeftoversOnce(path.parent_path());
+  const auto stamp = otv::StampOf(path);
   Replace(TLineList::ReadFile(path), path);
+  stamp_ = stamp;
 }
 
 void TEditorModel::Load(std::istream& in, const std::filesystem::path& name) {
   Replace(TLineList::Read(in), name);
+  stamp_.reset();
 }
 
 void TEditorModel::Replace(TLineList lines, const std::filesystem::path& name) {
@@ -93,12 +97,14 @@ void TEditorModel::Save(const std::filesystem::path& path) {
   if (!entriesEnabled_) return;
   lines_.WriteFile(path);
   Saved(path);
+  stamp_ = otv::StampOf(path);
 }
 
 void TEditorModel::Save(std::ostream& out, const std::filesystem::path& name) {
   if (!entriesEnabled_) return;
   lines_.Write(out);
   Saved(name);
+  stamp_.reset();
 }
 
 void TEditorModel::Saved(const std::filesystem::path& path) {

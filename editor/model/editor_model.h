@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_stamp.h"
 #include "common/otv_lines.h"
 #include "editor/model/line_list.h"
 
@@ -39,6 +40,8 @@ class TEditorModel {
   // `EPlik`: the open file, the one loaded or last saved to; both file dialogs propose it and
   // "Zapisz" writes to it.
   const std::filesystem::path& EPlik() const { return file_; }
+  // How the open file was when it was last loaded or saved here; none when unknown.
+  const std::optional<otv::TFileStamp>& Stamp() const { return stamp_; }
   // "postać.otv* – O: TV KL - Rezezi OTV", the "*" while a change is unsaved; the caption
   // alone while no file is open.
   std::string WindowTitle() const;
@@ -77,6 +80,7 @@ class TEditorModel {
   bool bokEnabled_ = false;
   bool zapiszEnabled_ = false;
   std::filesystem::path file_;
+  std::optional<otv::TFileStamp> stamp_;
 };
 
 }  // namespace otvedytor

@@ -199,6 +199,13 @@ void TFEdytor::Refresh() {
   ePlik_->setText(otv::FromPath(model.EPlik()));
 }
 
+// Coming back from another program: its question, if any, follows the activation.
+void TFEdytor::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QMetaObject::invokeMethod(this, [this] { handlers_.WindowActivated(); }, Qt::QueuedConnection);
+}
+
 void TFEdytor::closeEvent(QCloseEvent* event) {
   if (handlers_.FormCloseQuery()) {
     qtDesktop_->CloseHelp();

@@ -54,6 +54,14 @@ void TQtEditorDesktop::ShowInformation(const std::string& text) {
   otv::ShowInformation(ApplicationTitle(), otv::FromUtf8(text));
 }
 
+void TQtEditorDesktop::ShowWarning(const std::string& text) {
+  otv::ShowWarning(ApplicationTitle(), otv::FromUtf8(text));
+}
+
+otv::TFileAnswer TQtEditorDesktop::AskAboutFile(const std::string& warning, bool mayOverwrite) {
+  return otv::AskAboutFile(ApplicationTitle(), otv::FromUtf8(warning), mayOverwrite);
+}
+
 void TQtEditorDesktop::ShowAbout() {
   about_->Run();
 }

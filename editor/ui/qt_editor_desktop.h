@@ -27,6 +27,8 @@ class TQtEditorDesktop final : public IEditorDesktop {
   otv::TAnswer AskYesNoCancel(const std::string& question) override;
   otv::TAnswer AskToSave(const std::string& question) override;
   void ShowInformation(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override;
   void ShowAbout() override;
   void ShowHelp() override;
 

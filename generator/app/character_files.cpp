@@ -3,8 +3,9 @@
 #include <string>
 #include <system_error>
 
-#include "generator/storage/character_file_apply.h"
+#include "common/file_stamp.h"
 #include "common/path_text.h"
+#include "generator/storage/character_file_apply.h"
 
 namespace ostrogar {
 namespace {
@@ -34,9 +35,25 @@ void TCharacterFiles::ZapiszJakoClick() {
 bool TCharacterFiles::Save() {
   const std::filesystem::path file = app_.document.File();
   if (file.empty()) return SaveAs();
+  switch (otv::RouteOfSave(file, app_.document.Stamp(), Questions())) {
+    case otv::TSaveRoute::InPlace:
+      break;
+    case otv::TSaveRoute::Elsewhere:
+      return SaveAs();
+    case otv::TSaveRoute::Nowhere:
+      return false;
+  }
   exports_.WriteTo(TExport::Character, file);
   Saved(file);
   return true;
+}
+
+otv::TSaveQuestions TCharacterFiles::Questions() {
+  IMessages& messages = app_.services.messages;
+  return {[&messages](const std::string& warning, bool mayOverwrite) {
+            return messages.AskAboutFile(warning, mayOverwrite);
+          },
+          [&messages](const std::string& notice) { messages.ShowInformation(notice); }};
 }
 
 bool TCharacterFiles::SaveAs() {
@@ -79,7 +96,7 @@ void TCharacterFiles::BLoadClick() {
   request.filterPattern = ExportRow(TExport::Character).filterPattern;
   request.defaultExtension = ExportRow(TExport::Character).extension;
   request.proposedName = loadName_;
-  request.folder = folders_.Of(TSettingKey::wczyotv);
+  request.folder = otv::PathFromUtf8(folders_.Of(TSettingKey::wczyotv));
   request.mustExist = true;
   const auto chosen = app_.services.files.ChooseFileToOpen(request);
   if (!chosen) return;
@@ -112,9 +129,24 @@ void TCharacterFiles::LoadRecent(std::size_t index) {
   LoadFile(file);
 }
 
+void TCharacterFiles::WindowActivated() {
+  const std::filesystem::path file = app_.document.File();
+  if (offeringReload_ || !otv::ShouldOfferReload(file, app_.document.Stamp(),
+                                                 app_.document.Modified(), offeredReload_)) {
+    return;
+  }
+  offeringReload_ = true;
+  const bool reload = app_.services.messages.AskYesNo(otv::ReloadQuestion(file));
+  offeringReload_ = false;
+  if (reload) LoadFile(file);
+}
+
+// The stamp is taken before the file is read: a change made while it is read is noticed later,
+// never missed.
 void TCharacterFiles::LoadFile(const std::filesystem::path& path) {
+  const auto stamp = otv::StampOf(path);
   const TLoadOutcome outcome = LoadCharacterFile(app_.sheet, path);
-  app_.document.Loaded(path);
+  app_.document.Loaded(path, stamp);
   recent_.Add(path);
   if (outcome.surplusManeuvers) {
     app_.services.messages.ShowInformation(std::string(kSurplusManeuversMessage));

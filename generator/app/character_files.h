@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
+#include "common/file_stamp.h"
 #include "generator/app/app_context.h"
 #include "generator/app/exports.h"
 #include "generator/app/program_settings.h"
@@ -38,9 +40,15 @@ class TCharacterFiles {
   // True when the character may go: nothing unsaved, or the player saved it or let it go.
   bool MayDiscard(TDiscardReason reason);
 
+  // The window became active again: when its file was changed by another program meanwhile and
+  // the character holds no unsaved changes, offers to load the file again (never silently).
+  // Each change of the file is offered once.
+  void WindowActivated();
+
  private:
   bool Save();
   bool SaveAs();
+  otv::TSaveQuestions Questions();
   void Saved(const std::filesystem::path& file);
   void LoadFile(const std::filesystem::path& path);
 
@@ -49,6 +57,8 @@ class TCharacterFiles {
   TExports& exports_;
   TRecentFiles recent_;
   std::filesystem::path loadName_ = "postacie.otv";  // what the open dialog proposes
+  std::optional<otv::TFileStamp> offeredReload_;     // the change last offered to load again
+  bool offeringReload_ = false;
 };
 
 }  // namespace ostrogar

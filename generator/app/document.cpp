@@ -14,6 +14,21 @@ bool TDocument::Modified() const {
 void TDocument::Saved(const std::filesystem::path& file) {
   if (File() != file) history_.MoveFile(File(), file);
   savedRevisions_[file] = history_.Mark().revision;
+  Stamp(file, otv::StampOf(file));
+}
+
+std::optional<otv::TFileStamp> TDocument::Stamp() const {
+  const auto found = stamps_.find(File());
+  if (found == stamps_.end()) return std::nullopt;
+  return found->second;
+}
+
+void TDocument::Stamp(const std::filesystem::path& file, std::optional<otv::TFileStamp> stamp) {
+  if (stamp) {
+    stamps_[file] = *stamp;
+  } else {
+    stamps_.erase(file);
+  }
 }
 
 void TDocument::Settle() {

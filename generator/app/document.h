@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_stamp.h"
 #include "generator/app/history.h"
 
 namespace ostrogar {
@@ -22,12 +23,18 @@ class TDocument {
   bool Modified() const;
 
   // The character was written to `file`: it belongs to that file now, its earlier states too.
+  // The file's stamp is taken now, to tell later whether another program changed it.
   void Saved(const std::filesystem::path& file);
+  // How the character's file was when it was last loaded or saved here; none when unknown.
+  std::optional<otv::TFileStamp> Stamp() const;
 
   // The three below replace the character, in an action the history records after it is done:
   // the document follows once it is (Settle).
-  // The character was read from `file`.
-  void Loaded(const std::filesystem::path& file) { pending_ = {file, true}; }
+  // The character was read from `file`, which had `stamp` just before it was read.
+  void Loaded(const std::filesystem::path& file, std::optional<otv::TFileStamp> stamp) {
+    pending_ = {file, true};
+    Stamp(file, stamp);
+  }
   // A new character that was never saved and has nothing to save yet.
   void StartNew() { pending_ = {{}, true}; }
   // A character that belongs to `file` but holds changes it does not: a restored copy.
@@ -43,6 +50,8 @@ class TDocument {
   THistory& history_;
   // The revision each file was last saved or loaded at; a character never saved starts clean.
   std::map<std::filesystem::path, std::uint64_t> savedRevisions_{{{}, 0}};
+  std::map<std::filesystem::path, otv::TFileStamp> stamps_;
+  void Stamp(const std::filesystem::path& file, std::optional<otv::TFileStamp> stamp);
   struct TReplacement {
     std::filesystem::path file;
     bool clean;  // the file holds the character as it is now

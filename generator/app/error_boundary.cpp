@@ -11,7 +11,7 @@ constexpr otv::TFailureTexts kGeneratorFailures = {"Brak pamięci.", "Nieznany b
 
 TErrorBoundary::TErrorBoundary(IMessages& messages)
     : otv::TErrorBoundary(kGeneratorFailures, [&messages](const std::string& text) {
-        messages.ShowInformation(text);
+        messages.ShowWarning(text);
       }) {}
 
 }  // namespace ostrogar

@@ -165,6 +165,14 @@ void Perform(TComponents& parts, const TRequestHelp& event) {
   parts.shell.HelpRequested(event.contextNumber);
 }
 
+// A reload it may offer is a load like any other.
+std::optional<TRecording> RecordingOf(const TComponents&, const TWindowActivated&) {
+  return TRecording{kLoadActionName, std::nullopt};
+}
+void Perform(TComponents& parts, const TWindowActivated&) {
+  parts.files.WindowActivated();
+}
+
 }  // namespace
 
 void RunWindowEvent(TComponents& parts, const TWindowEvent& event) {

@@ -3,13 +3,15 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/file_stamp.h"
+#include "common/path_text.h"
+#include "common/user_error.h"
 #include "generator/app/proposed_file_name.h"
 #include "generator/model/field_ids.h"
 #include "generator/sheet/rtf_writer.h"
 #include "generator/sheet/styled_runs.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
-#include "common/path_text.h"
 
 namespace ostrogar {
 namespace {
@@ -46,11 +48,17 @@ constexpr std::array kExports = {
 // clang-format on
 static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
 
+// A failed write says why, and that the file that was there is as it was.
 void Write(const TExportRow& row, const std::filesystem::path& file, std::string_view bytes) {
-  if (row.mode == TExportMode::Append) {
-    otv::AppendToFile(file, bytes);
-  } else {
-    otv::WriteFileAtomically(file, bytes);
+  const bool hadFile = otv::IsRegularFile(file);
+  try {
+    if (row.mode == TExportMode::Append) {
+      otv::AppendToFile(file, bytes);
+    } else {
+      otv::WriteFileAtomically(file, bytes);
+    }
+  } catch (const otv::TFileError& error) {
+    throw otv::TUserError(otv::SaveFailureMessage(error, hadFile));
   }
 }
 
@@ -73,19 +81,31 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
   dotted += row.extension;
   request.proposedName = ProposedFileName(app_.sheet.Text(TTextField::Eimie),
                                           app_.sheet.Text(TTextField::ERasa), dotted);
-  request.folder = folders_.Of(row.folder);
+  request.folder = otv::PathFromUtf8(folders_.Of(row.folder));
   request.askBeforeOverwrite = row.mode == TExportMode::Replace;
   if (row.mode == TExportMode::Append) {
     request.title = kAppendTitle;
     request.acceptLabel = kAppendButton;
   }
   folders_.Set(row.folder, {});
-  const auto chosen = app_.services.files.ChooseFileToSave(request);
-  if (!chosen) return std::nullopt;
-  folders_.Set(row.folder, otv::Utf8FromPath(chosen->parent_path()));
-  lastFolder_ = chosen->parent_path();
-  Write(row, *chosen, bytes);
-  return chosen;
+  for (;;) {
+    const auto chosen = app_.services.files.ChooseFileToSave(request);
+    if (!chosen) return std::nullopt;
+    folders_.Set(row.folder, otv::Utf8FromPath(chosen->parent_path()));
+    lastFolder_ = chosen->parent_path();
+    // A read-only file is never replaced: the player may choose another.
+    if (otv::SaveObstacle(*chosen, std::nullopt) == otv::TSaveObstacle::ReadOnly) {
+      if (app_.services.messages.AskAboutFile(otv::ReadOnlyFileWarning(*chosen), false) ==
+          otv::TFileAnswer::SaveAs) {
+        request.proposedName = chosen->filename();
+        request.folder = chosen->parent_path();
+        continue;
+      }
+      return std::nullopt;
+    }
+    Write(row, *chosen, bytes);
+    return chosen;
+  }
 }
 
 // Before any export of this run, the folders remembered from the last run, the sheet's first.
@@ -93,7 +113,7 @@ std::filesystem::path TExports::LastFolder() const {
   if (!lastFolder_.empty()) return lastFolder_;
   for (const TSettingKey key :
        {TSettingKey::zappdf, TSettingKey::zaprtf, TSettingKey::zaptxt, TSettingKey::zapotv}) {
-    if (!folders_.Of(key).empty()) return folders_.Of(key);
+    if (!folders_.Of(key).empty()) return otv::PathFromUtf8(folders_.Of(key));
   }
   return {};
 }

@@ -41,7 +41,7 @@ void TLifecycle::RunStartActions() {
   const TSettingsDialogState& options = settings_.DialogState();
   if (options.zap) settings_.RestoreFoldersAndLayout();
   if (options.akt) updater_.RunDailyCheck();
-  files_.Recent().Read(app_.services.settings);
+  files_.Recent().Attach(app_.services.settings);
   if (!app_.arguments.characterFile.empty()) {
     files_.LoadAtStartup(app_.arguments.characterFile);
   } else if (recovery_.OfferAtStart()) {
@@ -90,7 +90,7 @@ bool TLifecycle::FormCloseQuery() {
 
 // A settings file that cannot be written is reported and never keeps the program from closing.
 void TLifecycle::FormClose() {
-  app_.boundary.Run([&] { settings_.Store(updater_.RememberedDay(), files_.Recent()); });
+  app_.boundary.Run([&] { settings_.Store(updater_.RememberedDay()); });
   recovery_.Close();
   updater_.StartAtClose();
 }

@@ -1,11 +1,17 @@
 #include "generator/app/program_settings.h"
 
 #include "common/leftover_files.h"
+#include "common/path_text.h"
+#include "common/user_error.h"
 #include "generator/app/setting_keys.h"
 #include "generator/model/conversion.h"
-#include "common/path_text.h"
 
 namespace ostrogar {
+
+std::string SettingsFailure(const ISettingsStore& settings) {
+  return "Nie można zapisać ustawień w pliku \u201e" + otv::PathForMessage(otv::PathFromUtf8(settings.Location())) +
+         "\u201d: " + settings.FailureReason() + ".";
+}
 
 void TProgramSettings::ReadOptions(bool updaterPresent) {
   ISettingsStore& settings = app_.services.settings;
@@ -18,7 +24,7 @@ void TProgramSettings::RestoreFoldersAndLayout() {
   for (const TSettingKeyInfo& info : kSettingKeys) {
     if (!info.dialogFolder) continue;
     folders_.Set(info.key, ReadSetting(settings, info.key));
-    if (!folders_.Of(info.key).empty()) otv::RemoveLeftovers(otv::PathFromUtf8(folders_.Of(info.key)));
+    if (!folders_.Of(info.key).empty()) otv::RemoveLeftoversOnce(otv::PathFromUtf8(folders_.Of(info.key)));
   }
   const bool designed = ReadOption(settings, TSettingKey::graficzna);
   app_.sheet.SetChecked(TCheckField::RBKar, !designed && ReadOption(settings, TSettingKey::karta));
@@ -27,7 +33,7 @@ void TProgramSettings::RestoreFoldersAndLayout() {
 
 // The place, the folders, the day and the layout are written whatever the options say: the
 // options only decide whether the next start applies them.
-void TProgramSettings::Store(int updateDay, const TRecentFiles& recent) {
+void TProgramSettings::Store(int updateDay) {
   ISettingsStore& settings = app_.services.settings;
   const TArea place = app_.frame.Place();
   WriteSetting(settings, TSettingKey::x, IntToStr(place.x));
@@ -41,7 +47,6 @@ void TProgramSettings::Store(int updateDay, const TRecentFiles& recent) {
                OptionText(app_.sheet.IsChecked(TCheckField::RBGraf)));
   WriteSetting(settings, TSettingKey::w, IntToStr(place.width));
   WriteSetting(settings, TSettingKey::h, IntToStr(place.height));
-  recent.Write(settings);
   Flush();
 }
 
@@ -56,7 +61,7 @@ void TProgramSettings::Ustawienia1Click() {
 
 void TProgramSettings::Flush() {
   ISettingsStore& settings = app_.services.settings;
-  if (!settings.Flush()) throw TUserError("Unable to write to " + settings.Location());
+  if (!settings.Flush()) throw TUserError(SettingsFailure(settings));
 }
 
 }  // namespace ostrogar

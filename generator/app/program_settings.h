@@ -10,6 +10,9 @@
 
 namespace ostrogar {
 
+// "Nie można zapisać ustawień w pliku „…”: <why>."
+std::string SettingsFailure(const ISettingsStore& settings);
+
 // The folders the file dialogs open in, each under the setting that remembers it.
 class TDialogFolders {
  public:
@@ -35,9 +38,9 @@ class TProgramSettings {
   // Without an updater the automatic update is off, whatever the file says.
   void ReadOptions(bool updaterPresent);
   void RestoreFoldersAndLayout();
-  // Close: the window's place and size, the folders, the update day, the print layout and the
-  // recent files.
-  void Store(int updateDay, const TRecentFiles& recent);
+  // Close: the window's place and size, the folders, the update day and the print layout. (The
+  // recent files are written as they change.)
+  void Store(int updateDay);
 
   // "Ustawienia...": the dialog's "Zapisz" writes the three options at once.
   void Ustawienia1Click();

@@ -3,21 +3,46 @@
 #include <algorithm>
 
 #include "common/path_text.h"
+#include "common/user_error.h"
+#include "generator/app/program_settings.h"
 #include "generator/app/setting_keys.h"
 
 namespace ostrogar {
 
 static_assert(kRecentFileKeys.size() == TRecentFiles::kCapacity);
 
-void TRecentFiles::Add(const std::filesystem::path& file) {
-  std::erase(files_, file);
-  files_.insert(files_.begin(), file);
-  if (files_.size() > kCapacity) files_.resize(kCapacity);
+template <class TChange>
+void TRecentFiles::Update(TChange change) {
+  bool written = true;
+  if (settings_) {
+    written = settings_->Update([&] {
+      Read(*settings_);
+      change();
+      Write(*settings_);
+    });
+  } else {
+    change();
+  }
   Changed();
+  if (!written) throw otv::TUserError(SettingsFailure(*settings_));
+}
+
+void TRecentFiles::Add(const std::filesystem::path& file) {
+  Update([&] {
+    std::erase(files_, file);
+    files_.insert(files_.begin(), file);
+    if (files_.size() > kCapacity) files_.resize(kCapacity);
+  });
 }
 
 void TRecentFiles::Remove(const std::filesystem::path& file) {
-  if (std::erase(files_, file) > 0) Changed();
+  Update([&] { std::erase(files_, file); });
+}
+
+void TRecentFiles::Attach(ISettingsStore& settings) {
+  settings_ = &settings;
+  Read(settings);
+  Changed();
 }
 
 void TRecentFiles::Read(ISettingsStore& settings) {
@@ -27,7 +52,6 @@ void TRecentFiles::Read(ISettingsStore& settings) {
     if (!file.empty() && std::find(files_.begin(), files_.end(), file) == files_.end())
       files_.push_back(std::move(file));
   }
-  Changed();
 }
 
 void TRecentFiles::Write(ISettingsStore& settings) const {

@@ -84,10 +84,13 @@ struct TOpenRecent {
 struct TRequestHelp {
   int contextNumber;
 };
+// The window became the active one again (the player came back from another program).
+struct TWindowActivated {};
 
 using TWindowEvent =
     std::variant<TStepTrait, TReleaseSpinner, TStepByKey, TEditText, TEditSlotName, TEditLines,
                  TEditingLeft, TClickCheck, TMoveSlider, TShowPage, TCheckManeuver, TAddPower,
-                 TRemovePower, TChoosePrintLayout, TDropFile, TOpenRecent, TRequestHelp>;
+                 TRemovePower, TChoosePrintLayout, TDropFile, TOpenRecent, TRequestHelp,
+                 TWindowActivated>;
 
 }  // namespace ostrogar

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/answer.h"
+
 namespace ostrogar {
 
 // The answers to the question asked before unsaved changes would be lost.
@@ -12,6 +14,11 @@ class IMessages {
   virtual ~IMessages() = default;
   // An information box with an OK button; returns when the user has closed it.
   virtual void ShowInformation(const std::string& text) = 0;
+  // The same with the warning icon: something failed or was refused.
+  virtual void ShowWarning(const std::string& text) = 0;
+  // A warning about the file a save would go to, with "Nadpisz" when `mayOverwrite`,
+  // "Zapisz jako…" and "Anuluj" (the default, also Escape).
+  virtual otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) = 0;
   // A question with Yes and No; true unless the user answered No (the button or Escape).
   virtual bool AskYesNo(const std::string& question) = 0;
   // A question with "Zapisz" (the default), "Nie zapisuj" and "Anuluj" (also Escape).

@@ -242,7 +242,7 @@ D CharacterFileData(const TCharacterSheet& sheet) {
 
 // The program now knows the file's folder: what a save that was killed there left goes first.
 TLoadOutcome LoadCharacterFile(TCharacterSheet& sheet, const std::filesystem::path& path) {
-  otv::RemoveLeftovers(path.parent_path());
+  otv::RemoveLeftoversOnce(path.parent_path());
   const D file = ReadCharacterFile(path);
   return ApplyCharacterFile(sheet, file);
 }

@@ -1,9 +1,12 @@
 #include "generator/storage/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include "common/file_lock.h"
 #include "common/leftover_files.h"
+#include "common/user_error.h"
 #include "common/path_text.h"
 #include "generator/storage/user_folders.h"
 
@@ -42,7 +45,7 @@ std::string TSettingsFile::Location() const {
 const TIniDocument& TSettingsFile::Document() {
   if (!document_) {
     // The first read is at the start: what a save that was killed left in the folder goes first.
-    if (!path_.empty()) otv::RemoveLeftovers(path_.parent_path());
+    if (!path_.empty()) otv::RemoveLeftoversOnce(path_.parent_path());
     try {
       document_ = path_.empty() ? TIniDocument() : ReadIniFile(path_);
       std::error_code missing;
@@ -75,18 +78,53 @@ void TSettingsFile::Write(const std::string& key, const std::string& value) {
 }
 
 bool TSettingsFile::Flush() {
-  try {
+  return Locked([this] { FlushOrThrow(); });
+}
+
+bool TSettingsFile::Update(const std::function<void()>& change) {
+  return Locked([&] {
+    std::error_code missing;
+    if (!path_.empty() && std::filesystem::exists(path_, missing)) {
+      // What this program wrote and has not flushed yet stays on top of what is there now.
+      TIniDocument current = ReadIniFile(path_);
+      for (const auto& [key, value] : unwritten_)
+        current.SetValue(section_, key, value);
+      document_ = std::move(current);
+    }
+    change();
     FlushOrThrow();
+  });
+}
+
+// Every copy of the program takes the same lock, a hidden file beside the settings, so that
+// their reads and writes of the file come one after the other.
+std::filesystem::path TSettingsFile::LockPath() const {
+  std::string name = ".";  // piece by piece: GCC 12 warns falsely about "." + std::string
+  name += otv::Utf8FromPath(path_.filename());
+  name += ".lock";
+  return path_.parent_path() / otv::PathFromUtf8(name);
+}
+
+bool TSettingsFile::Locked(const std::function<void()>& work) {
+  failure_.clear();
+  try {
+    if (path_.empty()) throw otv::TFileError(ENOENT, path_);
+    std::error_code ignored;
+    std::filesystem::create_directories(path_.parent_path(), ignored);
+    const auto lock = otv::TFileLock::Take(LockPath());  // none where locks cannot be made
+    work();
     return true;
-  } catch (const std::exception&) {
-    return false;
+  } catch (const otv::TFileError& error) {
+    if (error.IsReadOnlyFile()) return true;
+    failure_ = otv::FileErrorReason(error);
+  } catch (const std::exception& error) {
+    failure_ = error.what();
   }
+  return false;
 }
 
 void TSettingsFile::FlushOrThrow() {
-  if (path_.empty()) throw std::filesystem::filesystem_error("no settings folder", {});
-  std::error_code ignored;
-  std::filesystem::create_directories(path_.parent_path(), ignored);
+  Document();
   // A file that exists but cannot be read is left alone rather than replaced by our keys only.
   std::error_code missing;
   TIniDocument current = takesOver_ && !std::filesystem::exists(path_, missing)

@@ -33,12 +33,19 @@ class TSettingsFile final : public ISettingsStore {
   std::string Read(const std::string& key, const std::string& defaultValue) override;
   // A value with a line end in it could not be read back as it is; it is kept empty instead.
   void Write(const std::string& key, const std::string& value) override;
+  // A file that forbids writing is left as it is, and that is no failure: the user froze the
+  // settings.
   bool Flush() override;
+  bool Update(const std::function<void()>& change) override;
+  std::string FailureReason() const override { return failure_; }
   std::string Location() const override;
 
  private:
   const TIniDocument& Document();
   void FlushOrThrow();
+  // Runs `work` holding the lock the copies of the program share; false when it failed.
+  bool Locked(const std::function<void()>& work);
+  std::filesystem::path LockPath() const;
 
   std::filesystem::path path_;
   std::string section_;
@@ -46,6 +53,7 @@ class TSettingsFile final : public ISettingsStore {
   bool takesOver_ = false;  // the document was read from the starting values
   std::optional<TIniDocument> document_;
   std::vector<std::pair<std::string, std::string>> unwritten_;
+  std::string failure_;
 };
 
 }  // namespace ostrogar

@@ -190,6 +190,11 @@ bool Tostrog1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::Paint && !started_)
     QMetaObject::invokeMethod(this, &Tostrog1::FinishStart, Qt::QueuedConnection);
+  // Coming back from another program: its question, if any, follows the activation.
+  if (event->type() == QEvent::ActivationChange && started_ && isActiveWindow()) {
+    QMetaObject::invokeMethod(
+        this, [this] { generator_.Run(TWindowActivated{}); }, Qt::QueuedConnection);
+  }
   return handled;
 }
 

@@ -10,6 +10,14 @@ void TQtMessages::ShowInformation(const std::string& text) {
   otv::ShowInformation(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(text));
 }
 
+void TQtMessages::ShowWarning(const std::string& text) {
+  otv::ShowWarning(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(text));
+}
+
+otv::TFileAnswer TQtMessages::AskAboutFile(const std::string& warning, bool mayOverwrite) {
+  return otv::AskAboutFile(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(warning), mayOverwrite);
+}
+
 bool TQtMessages::AskYesNo(const std::string& question) {
   return otv::AskYesNo(otv::FromUtf8(kApplicationTitle), otv::FromUtf8(question));
 }

@@ -8,6 +8,8 @@ namespace ostrogar {
 class TQtMessages final : public IMessages {
  public:
   void ShowInformation(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override;
   bool AskYesNo(const std::string& question) override;
   TSaveAnswer AskSaveChanges(const std::string& question) override;
 };

@@ -87,8 +87,9 @@ TEST_F(CharacterFilesTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
   fakes.files.answers = {folder / "missing folder" / "postac.otv"};
   app->Run(TCommand::BSaveClick);
   EXPECT_THAT(fakes.messages.shown,
-              ElementsAre("Plik „" + (folder / "missing folder" / "postac.otv").string() +
-                          "”: nie ma takiego pliku ani folderu."));
+              ElementsAre("Nie zapisano. Plik „" +
+                          (folder / "missing folder" / "postac.otv").string() +
+                          "”: folder, w którym ma się znaleźć, nie istnieje."));
 
   Sheet().SetText(F::EMan1, "abc");
   fakes.files.answers = {folder / "postac.otv"};
@@ -137,7 +138,8 @@ TEST_F(CharacterFilesTest, AFileThatCannotBeLoadedLeavesTheCharacterAndSaysWhy) 
   app->Run(TCommand::BLoadClick);
   EXPECT_THAT(fakes.messages.shown,
               ElementsAre("Plik „" + (kCharacters / "broken_abc_on_value_line.otv").string() +
-                              "”, wiersz 194: 'abc' nie jest poprawną wartością całkowitą",
+                              "”, wiersz 194 (Plywanie.Wartość): 'abc' nie jest poprawną "
+                              "wartością całkowitą",
                           "Plik „" + (kCharacters / "no_such_file.otv").string() +
                               "”: nie ma takiego pliku ani folderu."));
   EXPECT_EQ(testing::Snapshot(Sheet()), before);

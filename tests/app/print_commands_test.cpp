@@ -156,7 +156,8 @@ TEST_F(PrintCommandsTest, FailedAppendIsCutBackAndNotConfirmed) {
     app.Run(TCommand::GzapiszClick);
   }
   EXPECT_EQ(ReadBytes(file), "Pierwsza\r\n");
-  EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik „" + file.string() + "”: dysk jest pełny."));
+  EXPECT_THAT(fakes.messages.shown, ElementsAre("Nie zapisano. Plik „" + file.string() +
+                          "”: dysk jest pełny. Poprzednia zawartość pliku pozostała bez zmian."));
 }
 
 TEST_F(PrintCommandsTest, CancelledDialogsChangeNothing) {

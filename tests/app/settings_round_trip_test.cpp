@@ -22,9 +22,6 @@ using ::testing::Not;
 const std::string kProgram = testing::kTestProgram;
 const std::string kUpdaterTest = testing::UpdaterStart("/TEST=2");
 const std::string kUpdaterStop = testing::UpdaterStart("/STOP=15");
-const std::string kNoRecentFiles =
-    "ostatni1=\r\nostatni2=\r\nostatni3=\r\nostatni4=\r\nostatni5=\r\nostatni6=\r\nostatni7=\r\n"
-    "ostatni8=\r\n";
 
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
@@ -72,8 +69,7 @@ TEST_F(SettingsRoundTripTest, AFirstStartWritesOnlyAtCloseAndNeverTheOptions) {
   run.Close();
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=118\r\ny=93\r\nzapotv=\r\nzaptxt=\r\nzaprtf=\r\nwczyotv=\r\n"
-            "zappdf=\r\ndzien=20\r\nkarta=0\r\ngraficzna=0\r\nw=831\r\nh=603\r\n" +
-                kNoRecentFiles);
+            "zappdf=\r\ndzien=20\r\nkarta=0\r\ngraficzna=0\r\nw=831\r\nh=603\r\n");
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 
   TRun early(path, 10);  // |10 - 20| is not more than 15
@@ -93,8 +89,7 @@ TEST_F(SettingsRoundTripTest, TheNextStartRestoresPlaceFoldersAndLayout) {
   EXPECT_EQ(FileText(),
             "[ostrogartv]\r\nx=300\r\ny=40\r\nzapotv=/home/gracz/postacie\r\nzaptxt=/tmp\r\n"
             "karta=1\r\ndzien=100\r\nzaprtf=\r\nwczyotv=\r\nzappdf=\r\ngraficzna=0\r\nw=831\r\n"
-            "h=603\r\n" +
-                kNoRecentFiles + "[inne]\r\nklucz=zostaje\r\n");
+            "h=603\r\n[inne]\r\nklucz=zostaje\r\n");
 }
 
 TEST_F(SettingsRoundTripTest, WithZapOffNothingIsAppliedButTheCloseStillWrites) {
@@ -139,7 +134,9 @@ TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillClos
   run.fakes.log.Clear();
   run.Close();
   EXPECT_EQ(run.fakes.messages.shown,
-            std::vector<std::string>{"Unable to write to " + otv::Utf8FromPath(inAFile)});
+            std::vector<std::string>{"Nie można zapisać ustawień w pliku „" +
+                                     otv::Utf8FromPath(inAFile) +
+                                     "”: nie ma takiego pliku ani folderu."});
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 }
 

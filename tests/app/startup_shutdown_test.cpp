@@ -37,7 +37,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, CreationComputesTheSheetAndReadsTheCatalogueButRegistersNothing) {
   TGenerator& app = Start();
-  EXPECT_THAT(fakes.log.Entries(), ElementsAre("message Plik Manewry.dat nie istnieje."));
+  EXPECT_THAT(fakes.log.Entries(), ElementsAre("warning Plik Manewry.dat nie istnieje."));
   const auto& sheet = app.Sheet();
   EXPECT_EQ(sheet.Text(F::EPozostalo), "26");
   EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "21");
@@ -169,7 +169,7 @@ TEST_F(StartupTest, ABrokenNumberStopsTheStartActionsWithTheMessage) {
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_EQ(fakes.log.Entries().back(), "message 'dół' nie jest poprawną wartością całkowitą");
+  EXPECT_EQ(fakes.log.Entries().back(), "warning 'dół' nie jest poprawną wartością całkowitą");
   EXPECT_THAT(fakes.log.Entries(), Not(Contains("race dialog")));
 }
 
@@ -210,7 +210,9 @@ TEST_F(StartupTest, SettingsThatCannotBeWrittenAreReportedAndTheUpdaterStillStar
   app.FormClose();
   EXPECT_THAT(
       fakes.log.Entries(),
-      IsSupersetOf({"message Unable to write to " + fakes.settings.Location(), kUpdaterStop}));
+      IsSupersetOf({"warning Nie można zapisać ustawień w pliku „" + fakes.settings.Location() +
+                        "”: dysk jest pełny.",
+                    kUpdaterStop}));
 }
 
 }  // namespace

@@ -49,5 +49,25 @@ TEST(Leftovers, WhatIsNotProvablyLeftByADeadWriterStays) {
   EXPECT_FALSE(fs::exists(folder / held));
 }
 
+// Loading a thousand files from one folder looks at the folder's names once, not a thousand
+// times; another folder, or the same folder reached by another path, is swept on its first visit.
+TEST(Leftovers, EachFolderIsSweptOnceARun) {
+  TTemporaryFolder folder;
+  fs::create_directory(folder / "inny");
+  const std::string leftover = ".a.otv.abcdefgh.ostrogar-tmp";
+  WriteBytes(folder / leftover, "x");
+  RemoveLeftoversOnce(folder.Path());
+  EXPECT_FALSE(fs::exists(folder / leftover));
+
+  WriteBytes(folder / leftover, "x");
+  RemoveLeftoversOnce(folder.Path());
+  EXPECT_TRUE(fs::exists(folder / leftover)) << "swept already in this run";
+  WriteBytes(folder / "inny" / leftover, "x");
+  RemoveLeftoversOnce(folder / "inny");
+  EXPECT_FALSE(fs::exists(folder / "inny" / leftover));
+  RemoveLeftoversOnce(folder / "inny" / "..");
+  EXPECT_FALSE(fs::exists(folder / leftover)) << "another path to it";
+}
+
 }  // namespace
 }  // namespace otv

@@ -10,8 +10,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tests/common/shared_file_cases.h"
 #include "tests/common/temporary_folder.h"
 
 namespace otvedytor {
@@ -49,6 +52,11 @@ class TRecordingDesktop final : public IEditorDesktop {
     return saveAnswer;
   }
   void ShowInformation(const std::string& text) override { log.push_back("info " + text); }
+  void ShowWarning(const std::string& text) override { log.push_back("warning " + text); }
+  otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override {
+    log.push_back((mayOverwrite ? "file? (may overwrite) " : "file? ") + warning);
+    return fileAnswer;
+  }
   void ShowAbout() override {
     log.push_back("about");
     if (onAbout) onAbout();
@@ -63,6 +71,7 @@ class TRecordingDesktop final : public IEditorDesktop {
   std::optional<fs::path> loadChoice;
   std::optional<fs::path> saveChoice;
   bool answer = true;
+  otv::TFileAnswer fileAnswer = otv::TFileAnswer::Cancel;
   otv::TAnswer commitAnswer = otv::TAnswer::Yes;
   otv::TAnswer saveAnswer = otv::TAnswer::Yes;
   std::function<void()> onAsk, onAskToSave, onAbout, onHelp;
@@ -120,7 +129,7 @@ TEST_F(EditorHandlers, AFileNamedAtStartOpensOrIsReportedByNameWithTheReason) {
   const fs::path missing = folder_ / "brak.otv";
   handlers_->Open(missing);
   EXPECT_EQ(desktop_.log, (std::vector<std::string>{"changed",
-                                                    "info Plik „" + missing.string() +
+                                                    "warning Plik „" + missing.string() +
                                                         "”: nie ma takiego pliku ani folderu.",
                                                     "changed"}));
   EXPECT_FALSE(Model().EntriesEnabled());
@@ -250,6 +259,7 @@ TEST_F(EditorHandlers, AnUnsavedChangeIsSavedDroppedOrKeptAsTheUserAnswers) {
           fs::remove(loaded_);
           fs::create_directory(loaded_);  // nothing can be saved in its place
         };
+        desktop_.fileAnswer = otv::TFileAnswer::Overwrite;
       }
 
       const bool wentOn = closing ? handlers_->FormCloseQuery()
@@ -261,9 +271,10 @@ TEST_F(EditorHandlers, AnUnsavedChangeIsSavedDroppedOrKeptAsTheUserAnswers) {
       EXPECT_EQ(wentOn, c.wentOn);
       if (c.saveFails) {
         fs::remove(loaded_);
-        ASSERT_GE(desktop_.log.size(), 3u);
-        EXPECT_EQ(desktop_.log[2],
-                  "info Plik „" + loaded_.string() + "”: nie jest zwykłym plikiem, lecz folderem.");
+        EXPECT_EQ(std::count(desktop_.log.begin(), desktop_.log.end(),
+                             "warning Nie zapisano. Plik „" + loaded_.string() +
+                                 "”: nie jest zwykłym plikiem, lecz folderem."),
+                  1);
         EXPECT_EQ(Model().EDane(), "zmiana") << "the change is kept to be saved again";
         EXPECT_TRUE(Model().ZapiszEnabled());
       } else {
@@ -282,11 +293,13 @@ TEST_F(EditorHandlers, EveryHandlerTellsItsFailureOverTheRedrawnWindowAndGoesOn)
     std::function<void()> setUp;
     std::function<void(TEditorHandlers&)> run;
     std::string text;
+    std::string kind = "warning ";  // a notice that something was done for the user: "info "
   } cases[] = {
       {"a missing file", [&] { desktop_.loadChoice = missing; },
        [](TEditorHandlers& h) { h.WczytajClick(); }, missingText},
       {"a save into a missing folder", [&] { desktop_.saveChoice = missing; },
-       [](TEditorHandlers& h) { h.ZapiszJakoClick(); }, missingText},
+       [](TEditorHandlers& h) { h.ZapiszJakoClick(); },
+       "Nie zapisano. Plik „" + missing.string() + "”: folder, w którym ma się znaleźć, nie istnieje."},
       {"text outside the code page", [] {},
        [](TEditorHandlers& h) {
          h.EDaneChange("Жук");
@@ -299,7 +312,8 @@ TEST_F(EditorHandlers, EveryHandlerTellsItsFailureOverTheRedrawnWindowAndGoesOn)
          h.EDaneChange("c");
          h.BOKClick();
        },
-       "Wiersza 3 nie było w pliku (liczba wierszy pliku: 2). Dopisano go na końcu pliku."},
+       "Wiersza 3 nie było w pliku (liczba wierszy pliku: 2). Dopisano go na końcu pliku.",
+       "info "},
       {"the about box", [&] { desktop_.onAbout = [] { throw std::runtime_error("zepsute"); }; },
        [](TEditorHandlers& h) { h.Button1Click(); }, "zepsute"},
       {"the help", [&] { desktop_.onHelp = [] { throw std::bad_alloc(); }; },
@@ -314,11 +328,71 @@ TEST_F(EditorHandlers, EveryHandlerTellsItsFailureOverTheRedrawnWindowAndGoesOn)
     LoadAndCommit();
     c.setUp();
     c.run(*handlers_);
-    const std::vector<std::string> ending = {"changed", "info " + c.text, "changed"};
+    const std::vector<std::string> ending = {"changed", c.kind + c.text, "changed"};
     ASSERT_GE(desktop_.log.size(), ending.size());
     EXPECT_EQ(std::vector<std::string>(desktop_.log.end() - 3, desktop_.log.end()), ending);
-    EXPECT_EQ(std::count(desktop_.log.begin(), desktop_.log.end(), "info " + c.text), 1);
+    EXPECT_EQ(std::count(desktop_.log.begin(), desktop_.log.end(), c.kind + c.text), 1);
   }
+}
+
+// The editor driven as the cases of files shared with other programs expect.
+class TEditorAtWork final : public otv::testing::TSavingProgram {
+ public:
+  TEditorAtWork() : handlers_(desktop_, [] {}) {}
+
+  void Load(const fs::path& file) override {
+    if (!fs::exists(file)) WriteBytes(file, "a\r\nb\r\n");
+    desktop_.loadChoice = file;
+    handlers_.WczytajClick();
+  }
+  void ChangeSomething() override {
+    handlers_.LRzeczyChange(2);
+    handlers_.EDaneChange(otv::testing::kMark);
+    handlers_.BOKClick();
+  }
+  void Save() override { handlers_.ZapiszClick(); }
+  void WindowActivated() override { handlers_.WindowActivated(); }
+  void AnswerFile(otv::TFileAnswer answer) override { desktop_.fileAnswer = answer; }
+  void AnswerYesNo(bool yes) override { desktop_.answer = yes; }
+  bool HasUnsavedChanges() override { return handlers_.Model().ZapiszEnabled(); }
+
+  // The desktop's record in the words the cases use; the dialogs and redraws are left out.
+  std::vector<std::string> Said() override {
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"file? (may overwrite) ", "file question (may overwrite) "},
+        {"file? ", "file question "},
+        {"info ", "message "},
+        {"warning ", "warning "},
+        {"ask ", "question "},
+    };
+    std::vector<std::string> said;
+    for (const std::string& entry : desktop_.log) {
+      for (const auto& [recorded, word] : kWords) {
+        if (entry.starts_with(recorded)) {
+          said.push_back(std::string(word) + entry.substr(recorded.size()));
+          break;
+        }
+      }
+    }
+    desktop_.log.clear();
+    return said;
+  }
+
+ private:
+  TRecordingDesktop desktop_;
+  TEditorHandlers handlers_;
+};
+
+TEST(EditorSharedFiles, SavingInPlaceLosesNobodysWorkWithoutAQuestion) {
+  otv::testing::RunSharedFileCases([] { return std::make_unique<TEditorAtWork>(); });
+}
+
+TEST(EditorSharedFiles, AFileOpenedThroughALinkedFolderIsSavedWhereItWasFound) {
+  otv::testing::RunLinkedFolderCase([] { return std::make_unique<TEditorAtWork>(); });
+}
+
+TEST(EditorSharedFiles, AFileChangedElsewhereIsOfferedForLoadingOnceWhenNothingIsUnsaved) {
+  otv::testing::RunReloadOffer([] { return std::make_unique<TEditorAtWork>(); });
 }
 
 }  // namespace

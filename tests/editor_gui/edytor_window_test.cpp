@@ -80,6 +80,10 @@ class TFakeDesktop final : public IEditorDesktop {
   otv::TAnswer AskYesNoCancel(const std::string&) override { return ++questions, threeWay; }
   otv::TAnswer AskToSave(const std::string&) override { return ++questions, threeWay; }
   void ShowInformation(const std::string& text) override { messages.append(otv::FromUtf8(text)); }
+  void ShowWarning(const std::string& text) override { messages.append(otv::FromUtf8(text)); }
+  otv::TFileAnswer AskAboutFile(const std::string&, bool) override {
+    return ++questions, otv::TFileAnswer::Cancel;
+  }
   void ShowAbout() override { ++aboutBoxes; }
   void ShowHelp() override { ++helpWindows; }
 

@@ -266,20 +266,27 @@ TEST(CharacterFileLoad, SliderPositionsOutside0To2TakeTheNearerEnd) {
 
 struct TBrokenCase {
   const char* fixture;
-  int line;
-  const char* reason;
+  const char* message;  // after "Plik „<path>”"
 };
 
-// Nothing of a file that fails a check reaches the sheet. A file that ends early fails at its
-// first missing number line; a list whose count runs past the end, at its count.
+// Nothing of a file that fails a check reaches the sheet, and the message says what is wrong
+// where: the line and its field for a value that is not one or out of its range, the last line
+// for a file that ends early.
 TEST(CharacterFileLoad, ABrokenFileNamesItsLineAndChangesNothing) {
   const TBrokenCase cases[] = {
-      {"broken_abc_on_value_line.otv", 194, "'abc' nie jest poprawną wartością całkowitą"},
-      {"broken_value_beyond_16_bits.otv", 185, "'40000' nie jest poprawną wartością całkowitą"},
-      {"broken_flag_word.otv", 301, "'tak' nie jest poprawną wartością logiczną"},
-      {"broken_ends_before_line_310.otv", 201, "'' nie jest poprawną wartością całkowitą"},
-      {"broken_count_beyond_end.otv", 427, "'1' nie jest poprawną wartością całkowitą"},
-      {"broken_huge_count.otv", 427, "'2000000000' nie jest poprawną wartością całkowitą"},
+      {"broken_abc_on_value_line.otv",
+       ", wiersz 194 (Plywanie.Wartość): 'abc' nie jest poprawną wartością całkowitą"},
+      {"broken_value_beyond_16_bits.otv",
+       ", wiersz 185 (kondycja.Wartość): wartość 40000 jest poza dozwolonym zakresem od -32768 do "
+       "32767"},
+      {"broken_flag_word.otv",
+       ", wiersz 301 (czlowiek (-1t/0n)): 'tak' nie jest poprawną wartością logiczną"},
+      {"broken_ends_before_line_310.otv",
+       " kończy się w wierszu 200, choć postać zajmuje dalsze wiersze: plik jest niepełny."},
+      {"broken_count_beyond_end.otv",
+       " kończy się w wierszu 427, choć wiersz 427 zapowiada dalsze wiersze: plik jest niepełny."},
+      {"broken_huge_count.otv",
+       " kończy się w wierszu 428, choć wiersz 427 zapowiada dalsze wiersze: plik jest niepełny."},
   };
   for (const TBrokenCase& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -290,22 +297,45 @@ TEST(CharacterFileLoad, ABrokenFileNamesItsLineAndChangesNothing) {
       LoadCharacterFile(sheet, testing::CharacterFixture(c.fixture));
       ADD_FAILURE() << "loaded";
     } catch (const otv::TUserError& error) {
-      EXPECT_EQ(error.what(), "Plik „" + testing::CharacterFixture(c.fixture).string() +
-                                  "”, wiersz " + std::to_string(c.line) + ": " + c.reason);
+      EXPECT_EQ(error.what(),
+                "Plik „" + testing::CharacterFixture(c.fixture).string() + "”" + c.message);
     }
     EXPECT_EQ(Snapshot(sheet), before);
   }
 }
 
 TEST(CharacterFileLoad, AQuotedLineIsShortenedAndItsControlCharactersShown) {
-  const std::string longLine = std::string(200, '7') + std::string("\0x", 2);
+  const std::string longLine = std::string(200, '7') + "\x01x";
   try {
     std::istringstream in(WithLine(FixtureBytes("rich_2_0.otv"), 1, longLine));
     ReadCharacterFile(in);
     FAIL() << "read";
   } catch (const otv::TUserError& error) {
     EXPECT_EQ(error.what(),
-              "Wiersz 1: '" + std::string(80, '7') + "…' nie jest poprawną wartością całkowitą");
+              "Wiersz 1 (Kondycja.Min): '" + std::string(80, '7') + "…' nie jest poprawną wartością całkowitą");
+  }
+}
+
+// What is no character file at all is told apart from a broken one.
+TEST(CharacterFileLoad, AnEmptyFileOrAFileOfAnotherKindSaysSo) {
+  const struct {
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"", "Plik jest pusty: nie zawiera postaci."},
+      {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "Plik nie jest plikiem postaci: to obraz PNG."},
+      {"%PDF-1.4\n%\xE2\xE3\xCF\xD3", "Plik nie jest plikiem postaci: to dokument PDF."},
+      {std::string("2.0\r\n\0\0\x01", 8), "Plik nie jest plikiem postaci: zawiera dane binarne."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::istringstream in(c.bytes);
+    try {
+      ReadCharacterFile(in);
+      ADD_FAILURE() << "read";
+    } catch (const otv::TUserError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
   }
 }
 

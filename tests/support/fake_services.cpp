@@ -13,6 +13,22 @@ void TFakeMessages::ShowInformation(const std::string& text) {
   shown.push_back(text);
 }
 
+void TFakeMessages::ShowWarning(const std::string& text) {
+  log_.Add("warning " + text);
+  shown.push_back(text);
+  warnings.push_back(text);
+}
+
+otv::TFileAnswer TFakeMessages::AskAboutFile(const std::string& warning, bool mayOverwrite) {
+  log_.Add(std::string(mayOverwrite ? "file question (may overwrite) " : "file question ") +
+           warning);
+  warnings.push_back(warning);
+  if (fileAnswers.empty()) return otv::TFileAnswer::Cancel;
+  const otv::TFileAnswer answer = fileAnswers.front();
+  fileAnswers.erase(fileAnswers.begin());
+  return answer;
+}
+
 bool TFakeMessages::AskYesNo(const std::string& question) {
   log_.Add("question " + question);
   asked.push_back(question);

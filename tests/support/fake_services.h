@@ -30,9 +30,14 @@ class TFakeMessages : public IMessages {
  public:
   explicit TFakeMessages(TCallLog& log) : log_(log) {}
   void ShowInformation(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override;
   bool AskYesNo(const std::string& question) override;
   TSaveAnswer AskSaveChanges(const std::string& question) override;
   bool answerYes = true;
+  // The answers to the warnings about files, in turn; Cancel when they run out.
+  std::vector<otv::TFileAnswer> fileAnswers;
+  std::vector<std::string> warnings;  // shown with the warning icon, also those asked about
   TSaveAnswer saveAnswer = TSaveAnswer::Discard;
   std::vector<std::string> shown;
   std::vector<std::string> asked;
@@ -68,6 +73,11 @@ class TFakeSettings : public ISettingsStore {
   std::string Read(const std::string& key, const std::string& defaultValue) override;
   void Write(const std::string& key, const std::string& value) override;
   bool Flush() override;
+  bool Update(const std::function<void()>& change) override {
+    change();
+    return Flush();
+  }
+  std::string FailureReason() const override { return "dysk jest pełny"; }
   std::string Location() const override { return "/home/gracz/.config/ostrogar/ostrogarkl.ini"; }
   std::map<std::string, std::string> values;
   bool flushSucceeds = true;

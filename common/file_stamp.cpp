@@ -1,0 +1,97 @@
+#include "common/file_stamp.h"
+
+#include "common/user_error.h"
+
+namespace otv {
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+  return "\u201e" + PathForMessage(file) + "\u201d";
+}
+
+}  // namespace
+
+std::optional<TFileStamp> StampOf(const std::filesystem::path& path) {
+  TFileStatus status;
+  if (!Files().StatusAt(TFolder(), path, true, status)) return std::nullopt;
+  return TFileStamp{status.size, status.modified, status.id};
+}
+
+TSaveObstacle SaveObstacle(const std::filesystem::path& file,
+                           const std::optional<TFileStamp>& remembered) {
+  TFileStatus status;
+  if (!Files().StatusAt(TFolder(), file, true, status))
+    return remembered ? TSaveObstacle::Gone : TSaveObstacle::None;
+  if (status.kind == TFileKind::Regular && status.readOnly) return TSaveObstacle::ReadOnly;
+  if (remembered && TFileStamp{status.size, status.modified, status.id} != *remembered)
+    return TSaveObstacle::ChangedElsewhere;
+  return TSaveObstacle::None;
+}
+
+TSaveRoute RouteOfSave(const std::filesystem::path& file,
+                       const std::optional<TFileStamp>& remembered, const TSaveQuestions& ask) {
+  switch (SaveObstacle(file, remembered)) {
+    case TSaveObstacle::None:
+      return TSaveRoute::InPlace;
+    case TSaveObstacle::Gone:
+      ask.tell(GoneFileNotice(file));
+      return TSaveRoute::InPlace;
+    case TSaveObstacle::ReadOnly:
+      return ask.askAboutFile(ReadOnlyFileWarning(file), false) == TFileAnswer::SaveAs
+                 ? TSaveRoute::Elsewhere
+                 : TSaveRoute::Nowhere;
+    case TSaveObstacle::ChangedElsewhere:
+      break;
+  }
+  switch (ask.askAboutFile(ChangedFileWarning(file), true)) {
+    case TFileAnswer::Overwrite:
+      return TSaveRoute::InPlace;
+    case TFileAnswer::SaveAs:
+      return TSaveRoute::Elsewhere;
+    case TFileAnswer::Cancel:
+      break;
+  }
+  return TSaveRoute::Nowhere;
+}
+
+bool ShouldOfferReload(const std::filesystem::path& file,
+                       const std::optional<TFileStamp>& remembered, bool unsavedChanges,
+                       std::optional<TFileStamp>& offered) {
+  if (file.empty() || !remembered || unsavedChanges) return false;
+  const auto now = StampOf(file);
+  if (!now || *now == *remembered || now == offered) return false;
+  offered = now;
+  return true;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+  TFileStatus status;
+  return Files().StatusAt(TFolder(), path, true, status) && status.kind == TFileKind::Regular;
+}
+
+std::string ReadOnlyFileWarning(const std::filesystem::path& file) {
+  return "Plik " + Quoted(file) +
+         " jest tylko do odczytu i nie zostanie zastąpiony. Można zapisać go pod inną nazwą.";
+}
+
+std::string ChangedFileWarning(const std::filesystem::path& file) {
+  return "Plik " + Quoted(file) + " został zmieniony przez inny program po wczytaniu.";
+}
+
+std::string GoneFileNotice(const std::filesystem::path& file) {
+  return "Plik " + Quoted(file) +
+         " został usunięty lub przeniesiony przez inny program. Zostanie zapisany na nowo w tym "
+         "samym miejscu.";
+}
+
+std::string ReloadQuestion(const std::filesystem::path& file) {
+  return "Plik " + Quoted(file) + " został zmieniony przez inny program. Wczytać go ponownie?";
+}
+
+std::string SaveFailureMessage(const TFileError& error, bool hadFile) {
+  std::string message = "Nie zapisano. " + FileErrorMessage(error);
+  if (hadFile) message += " Poprzednia zawartość pliku pozostała bez zmian.";
+  return message;
+}
+
+}  // namespace otv

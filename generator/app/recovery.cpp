@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/user_error.h"
 
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_writer.h"
@@ -11,8 +15,28 @@ namespace {
 
 constexpr std::chrono::milliseconds kCopyDelay{1500};
 
-std::string OfferQuestion(const TRecoveryCopy& copy) {
-  return "Znaleziono niezapisaną postać z " + copy.writtenAt + ". Przywrócić ją?";
+std::string Quoted(const std::string& text) {
+  return "\u201e" + text + "\u201d";
+}
+
+// "„Żółwik”, plik „/home/gracz/Żółwik.otv”, zapisana 13.12.2026, 11:45:07"
+std::string CopyLine(const TRecoveryCopy& copy) {
+  std::string line = copy.character.empty() ? "postać bez imienia" : Quoted(copy.character);
+  line += copy.originalFile.empty()
+              ? ", nowa postać"
+              : ", plik " + Quoted(otv::PathForMessage(copy.originalFile));
+  if (!copy.writtenAt.empty()) line += ", zapisana " + copy.writtenAt;
+  return line;
+}
+
+std::string CopiesHeading(std::size_t count) {
+  if (count == 1) {
+    return "Po nagle zamkniętym programie została niezapisana postać. Co z nią zrobić? "
+           "„Później” zachowuje ją do następnego uruchomienia.";
+  }
+  return "Po nagle zamkniętych programach zostały niezapisane postacie (" + std::to_string(count) +
+         "). Co zrobić z każdą z nich? Przywrócić można jedną: pozostałe zostaną zachowane do "
+         "następnego uruchomienia, podobnie jak te oznaczone „Później”.";
 }
 
 }  // namespace
@@ -43,24 +67,31 @@ void TRecovery::WriteCopy() {
               clock.SheetDate() + ", " + clock.SheetTime());
 }
 
+// One question for every copy. Copies not wanted go at once, those for later stay (their claim
+// ends with this run), and of those to be restored the first is: the window holds one character.
 bool TRecovery::OfferAtStart() {
-  for (const TRecoveryCopy& copy : store_.Orphans()) {
-    if (Offer(copy)) return true;
+  const std::vector<TRecoveryCopy> copies = store_.Orphans();
+  if (copies.empty()) return false;
+  std::vector<std::string> lines;
+  for (const TRecoveryCopy& copy : copies)
+    lines.push_back(CopyLine(copy));
+  const std::vector<TCopyAnswer> answers =
+      app_.services.messages.AskAboutCopies(CopiesHeading(copies.size()), lines);
+  const TRecoveryCopy* restored = nullptr;
+  for (std::size_t i = 0; i < copies.size() && i < answers.size(); ++i) {
+    if (answers[i] == TCopyAnswer::Discard) TRecoveryStore::Discard(copies[i]);
+    if (answers[i] == TCopyAnswer::Restore && !restored) restored = &copies[i];
   }
-  return false;
+  if (!restored) return false;
+  Restore(*restored);
+  return true;
 }
 
-// A copy that is not wanted is removed; one that cannot be read is kept for another try and
-// the reason is shown.
-bool TRecovery::Offer(const TRecoveryCopy& copy) {
-  if (!app_.services.messages.AskYesNo(OfferQuestion(copy))) {
-    TRecoveryStore::Discard(copy);
-    return false;
-  }
+// A copy that cannot be read is kept for another try, and the reason is shown.
+void TRecovery::Restore(const TRecoveryCopy& copy) {
   LoadCharacterFile(app_.sheet, copy.characterFile);
   app_.document.Restored(copy.originalFile);
   TRecoveryStore::Discard(copy);
-  return true;
 }
 
 void TRecovery::Close() {

@@ -14,7 +14,8 @@ class TRecovery {
   // After every event: a changed character is copied a moment later, when nothing else runs;
   // an unchanged one (saved, loaded, undone back to the saved point) has its copy removed.
   void Watch();
-  // Start: offers the copies left behind, newest first. True when one was restored.
+  // Start: offers the copies left behind, newest first, in one question. True when one was
+  // restored.
   bool OfferAtStart();
   // Close, with or without saving: the copy goes.
   void Close();
@@ -24,7 +25,7 @@ class TRecovery {
 
  private:
   void WriteCopy();
-  bool Offer(const TRecoveryCopy& copy);
+  void Restore(const TRecoveryCopy& copy);
 
   TAppContext& app_;
   TRecoveryStore store_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/answer.h"
 
@@ -8,6 +9,9 @@ namespace ostrogar {
 
 // The answers to the question asked before unsaved changes would be lost.
 enum class TSaveAnswer { Save, Discard, Cancel };
+
+// The answers for one copy of a character left behind by a program that was killed.
+enum class TCopyAnswer { Restore, Discard, Later };
 
 class IMessages {
  public:
@@ -23,6 +27,11 @@ class IMessages {
   virtual bool AskYesNo(const std::string& question) = 0;
   // A question with "Zapisz" (the default), "Nie zapisuj" and "Anuluj" (also Escape).
   virtual TSaveAnswer AskSaveChanges(const std::string& question) = 0;
+  // One question for all the copies left behind, each described on a line of its own and
+  // answered on its own: "Przywróć", "Odrzuć" or "Później". One answer for each copy, in order;
+  // closing the question keeps every copy for later.
+  virtual std::vector<TCopyAnswer> AskAboutCopies(const std::string& heading,
+                                                  const std::vector<std::string>& copies) = 0;
 };
 
 }  // namespace ostrogar

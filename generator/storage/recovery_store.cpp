@@ -11,6 +11,7 @@
 #include "common/outside_file.h"
 #include "common/path_text.h"
 #include "common/user_error.h"
+#include "generator/storage/character_file_reader.h"
 
 namespace ostrogar {
 namespace fs = std::filesystem;
@@ -43,6 +44,16 @@ void ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
     if (end != std::string::npos) copy.originalFile = otv::PathFromUtf8(text.substr(end + 1));
   } catch (const otv::TFileError&) {
     // A copy without its info is still a character: it is offered without a name.
+  }
+}
+
+// The name the question shows; a copy that cannot be read is still offered, and its restore
+// says why it fails.
+std::string CharacterName(const fs::path& copy) {
+  try {
+    return ReadCharacterFile(copy).Eimie;
+  } catch (const std::exception&) {
+    return {};
   }
 }
 
@@ -85,8 +96,9 @@ std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
     if (path.extension() != kCopyExtension || stem == stem_) continue;
     std::shared_ptr<otv::TFileLock> claim = otv::TFileLock::TryTake(PathOf(stem, kLockExtension));
     if (!claim) continue;  // its program still runs, or another one offers it now
-    TRecoveryCopy copy{path, {}, {}, std::move(claim)};
+    TRecoveryCopy copy{path, {}, {}, {}, std::move(claim)};
     ReadInfo(PathOf(stem, kInfoExtension), copy);
+    copy.character = CharacterName(path);
     found.emplace_back(ModifiedAt(path), std::move(copy));
   }
   std::stable_sort(found.begin(), found.end(),

@@ -23,6 +23,7 @@ struct TRecoveryCopy {
   std::filesystem::path characterFile;  // the copy: a character file
   std::filesystem::path originalFile;   // the file the character belonged to; empty: none
   std::string writtenAt;                // when it was written, as the desktop shows a moment
+  std::string character;                // the character's name; empty when it cannot be read
   std::shared_ptr<otv::TFileLock> claim;     // held while the copy is offered
 };
 

@@ -2,7 +2,9 @@
 
 #include "common/program_info.h"
 #include "desktop/message_boxes.h"
+#include "desktop/dialog_parent.h"
 #include "desktop/qt_text.h"
+#include "generator/ui/copies_question.h"
 
 namespace ostrogar {
 
@@ -32,6 +34,11 @@ TSaveAnswer TQtMessages::AskSaveChanges(const std::string& question) {
       break;
   }
   return TSaveAnswer::Cancel;
+}
+
+std::vector<TCopyAnswer> TQtMessages::AskAboutCopies(const std::string& heading,
+                                                     const std::vector<std::string>& copies) {
+  return AskAboutCopiesInDialog(otv::DialogParent(), heading, copies);
 }
 
 }  // namespace ostrogar

@@ -12,6 +12,8 @@ class TQtMessages final : public IMessages {
   otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override;
   bool AskYesNo(const std::string& question) override;
   TSaveAnswer AskSaveChanges(const std::string& question) override;
+  std::vector<TCopyAnswer> AskAboutCopies(const std::string& heading,
+                                          const std::vector<std::string>& copies) override;
 };
 
 }  // namespace ostrogar

@@ -35,8 +35,10 @@ const std::string kCaption = "Ostrogar: Tarvenia Kadrelin 2.5";
 // One run of the program: made, shown (without the race dialog unless asked), and closed by the
 // test when it likes. A run that is dropped without its close is a program that was killed.
 struct TRun {
-  explicit TRun(const fs::path& recoveryFolder, bool offerRace = false, bool restoreCopies = true) {
+  explicit TRun(const fs::path& recoveryFolder, bool offerRace = false, bool restoreCopies = true,
+                std::vector<TCopyAnswer> copyAnswers = {}) {
     fakes.messages.answerYes = restoreCopies;
+    fakes.messages.copyAnswers = std::move(copyAnswers);
     fakes.settings.values["pok"] = offerRace ? "1" : "0";
     fakes.settings.values["akt"] = "0";
     generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
@@ -291,8 +293,10 @@ TEST_F(DocumentTest, TheCopyOfAKilledRunIsOfferedAndRestoredFieldForField) {
     before = testing::Snapshot(killed->Sheet());
   }  // killed: no close
   TRun next(recovery.Path(), true);
-  ASSERT_THAT(next.fakes.messages.asked,
-              ElementsAre("Znaleziono niezapisaną postać z 13.12.2026, 11:45:07. Przywrócić ją?"));
+  ASSERT_EQ(next.fakes.messages.copiesAsked.size(), 1U);
+  EXPECT_THAT(next.fakes.messages.copiesAsked[0],
+              ElementsAre("„Żółwik Ąę”, plik „" + (kCharacters / "rich_2_0.otv").string() +
+                          "”, zapisana 13.12.2026, 11:45:07"));
   EXPECT_EQ(next.fakes.dialogs.raceShown, 0);  // the restored character replaces the race dialog
   EXPECT_EQ(testing::Snapshot(next->Sheet()), before);
   EXPECT_TRUE(next.Modified());
@@ -313,9 +317,37 @@ TEST_F(DocumentTest, ACopyNotWantedIsRemovedAndARunningProgramsCopyIsNeverOffere
     killed.CopyNow();
   }
   TRun next(recovery.Path(), true, false);
-  EXPECT_EQ(next.fakes.messages.asked.size(), 1U);  // the killed run's copy only
+  ASSERT_EQ(next.fakes.messages.copiesAsked.size(), 1U);
+  EXPECT_EQ(next.fakes.messages.copiesAsked[0].size(), 1U);  // the killed run's copy only
   EXPECT_EQ(next.fakes.dialogs.raceShown, 1);
   EXPECT_EQ(RecoveryFiles().size(), 2U);  // the running program's copy stays
+}
+
+// Copies of several killed runs come in one question, each with its own answer: "Później" keeps
+// a copy for the next start, "Odrzuć" removes it, and of two to restore the first one is.
+TEST_F(DocumentTest, CopiesOfSeveralKilledRunsAreAskedAboutInOneQuestion) {
+  const std::vector<TCopyAnswer> allLater(3, TCopyAnswer::Later);
+  for (const char* name : {"Borgil", "Ola", "Żaneta"}) {
+    TRun killed(recovery.Path(), false, true, allLater);
+    killed->Run(TEditText{F::Eimie, name});
+    killed.CopyNow();
+  }
+  const std::string written = ", nowa postać, zapisana 13.12.2026, 11:45:07";
+  {
+    TRun first(recovery.Path(), false, false,
+               {TCopyAnswer::Later, TCopyAnswer::Discard, TCopyAnswer::Later});
+    EXPECT_THAT(first.fakes.messages.copiesAsked,
+                ElementsAre(ElementsAre("„Żaneta”" + written, "„Ola”" + written,
+                                        "„Borgil”" + written)));
+    EXPECT_THAT(first.fakes.messages.asked, ElementsAre(StartsWith("Po nagle zamkniętych")));
+    first->FormClose();
+  }
+  TRun next(recovery.Path(), false, false,
+            {TCopyAnswer::Restore, TCopyAnswer::Restore});
+  EXPECT_THAT(next.fakes.messages.copiesAsked,
+              ElementsAre(ElementsAre("„Żaneta”" + written, "„Borgil”" + written)));
+  EXPECT_EQ(next->Sheet().Text(F::Eimie), "Żaneta");
+  EXPECT_EQ(RecoveryFiles().size(), 2U) << "Borgil's copy and its info stay for later";
 }
 
 // A character built by random steps, saved and loaded again, shows every field as it was.

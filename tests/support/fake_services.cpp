@@ -35,6 +35,18 @@ bool TFakeMessages::AskYesNo(const std::string& question) {
   return answerYes;
 }
 
+std::vector<TCopyAnswer> TFakeMessages::AskAboutCopies(const std::string& heading,
+                                                      const std::vector<std::string>& copies) {
+  log_.Add("copies question " + heading);
+  asked.push_back(heading);
+  copiesAsked.push_back(copies);
+  if (!copyAnswers.empty()) return copyAnswers;
+  std::vector<TCopyAnswer> answers(copies.size(),
+                                   answerYes ? TCopyAnswer::Later : TCopyAnswer::Discard);
+  if (answerYes && !answers.empty()) answers.front() = TCopyAnswer::Restore;
+  return answers;
+}
+
 TSaveAnswer TFakeMessages::AskSaveChanges(const std::string& question) {
   log_.Add("save question " + question);
   asked.push_back(question);

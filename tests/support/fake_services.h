@@ -34,7 +34,13 @@ class TFakeMessages : public IMessages {
   otv::TFileAnswer AskAboutFile(const std::string& warning, bool mayOverwrite) override;
   bool AskYesNo(const std::string& question) override;
   TSaveAnswer AskSaveChanges(const std::string& question) override;
+  std::vector<TCopyAnswer> AskAboutCopies(const std::string& heading,
+                                          const std::vector<std::string>& copies) override;
   bool answerYes = true;
+  // The answers to the copies left behind; when none are set, answerYes restores the first copy
+  // and keeps the others for later, and No discards them all.
+  std::vector<TCopyAnswer> copyAnswers;
+  std::vector<std::vector<std::string>> copiesAsked;  // the lines of each question about copies
   // The answers to the warnings about files, in turn; Cancel when they run out.
   std::vector<otv::TFileAnswer> fileAnswers;
   std::vector<std::string> warnings;  // shown with the warning icon, also those asked about

@@ -70,6 +70,9 @@ struct TAppContext {
   THistory history;
   TDocument document{history};
   std::function<void()> documentWatcher;
+  // Told the folder a save writes into before it begins, so that what a killed save leaves
+  // there is swept at the next start.
+  std::function<void(const std::filesystem::path& folder)> savingInto;
 };
 
 }  // namespace ostrogar

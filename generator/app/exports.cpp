@@ -1,6 +1,7 @@
 #include "generator/app/exports.h"
 
 #include <sstream>
+#include <system_error>
 
 #include "common/atomic_file.h"
 #include "common/file_stamp.h"
@@ -49,8 +50,12 @@ constexpr std::array kExports = {
 static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
 
 // A failed write says why, and that the file that was there is as it was.
-void Write(const TExportRow& row, const std::filesystem::path& file, std::string_view bytes) {
+void Write(TAppContext& app, const TExportRow& row, const std::filesystem::path& file,
+           std::string_view bytes) {
   const bool hadFile = otv::IsRegularFile(file);
+  std::error_code noFolder;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
+  if (app.savingInto && !noFolder) app.savingInto(absolute.parent_path());
   try {
     if (row.mode == TExportMode::Append) {
       otv::AppendToFile(file, bytes);
@@ -103,7 +108,7 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
       }
       return std::nullopt;
     }
-    Write(row, *chosen, bytes);
+    Write(app_, row, *chosen, bytes);
     return chosen;
   }
 }
@@ -120,7 +125,7 @@ std::filesystem::path TExports::LastFolder() const {
 
 void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TSheetOutput& output) {
   const TExportRow& row = ExportRow(id);
-  Write(row, file, row.bytes({app_.sheet, output, app_.services.printer}));
+  Write(app_, row, file, row.bytes({app_.sheet, output, app_.services.printer}));
 }
 
 }  // namespace ostrogar

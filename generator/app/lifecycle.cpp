@@ -42,6 +42,7 @@ void TLifecycle::RunStartActions() {
   if (options.zap) settings_.RestoreFoldersAndLayout();
   if (options.akt) updater_.RunDailyCheck();
   files_.Recent().Attach(app_.services.settings);
+  recovery_.CheckFolderAtStart();
   if (!app_.arguments.characterFile.empty()) {
     files_.LoadAtStartup(app_.arguments.characterFile);
   } else if (recovery_.OfferAtStart()) {

@@ -19,14 +19,29 @@ std::string Quoted(const std::string& text) {
   return "\u201e" + text + "\u201d";
 }
 
-// "„Żółwik”, plik „/home/gracz/Żółwik.otv”, zapisana 13.12.2026, 11:45:07"
+// "„Żółwik”, plik „/home/gracz/Żółwik.otv”, zapisana 13.12.2026, 11:45:07". What the folder
+// says of a copy is outside text: shortened, its control characters shown.
 std::string CopyLine(const TRecoveryCopy& copy) {
-  std::string line = copy.character.empty() ? "postać bez imienia" : Quoted(copy.character);
+  std::string line = copy.character.empty() ? "postać bez imienia"
+                                            : Quoted(otv::QuotedForMessage(copy.character));
   line += copy.originalFile.empty()
               ? ", nowa postać"
               : ", plik " + Quoted(otv::PathForMessage(copy.originalFile));
-  if (!copy.writtenAt.empty()) line += ", zapisana " + copy.writtenAt;
+  if (!copy.writtenAt.empty()) line += ", zapisana " + otv::QuotedForMessage(copy.writtenAt);
   return line;
+}
+
+constexpr std::size_t kSkippedNamed = 5;
+
+std::string SkippedMessage(const std::filesystem::path& folder,
+                           const std::vector<std::filesystem::path>& skipped) {
+  std::string names;
+  for (std::size_t i = 0; i < skipped.size() && i < kSkippedNamed; ++i)
+    names += (i == 0 ? "" : ", ") + Quoted(otv::PathForMessage(skipped[i].filename()));
+  if (skipped.size() > kSkippedNamed)
+    names += " i " + std::to_string(skipped.size() - kSkippedNamed) + " innych";
+  return "W folderze kopii zapasowych " + Quoted(otv::PathForMessage(folder)) +
+         " pominięto pliki, które nie są kopiami postaci: " + names + ".";
 }
 
 std::string CopiesHeading(std::size_t count) {
@@ -69,8 +84,21 @@ void TRecovery::WriteCopy() {
 
 // One question for every copy. Copies not wanted go at once, those for later stay (their claim
 // ends with this run), and of those to be restored the first is: the window holds one character.
+void TRecovery::CheckFolderAtStart() {
+  const std::string reason = store_.Prepare();
+  if (reason.empty()) return;
+  app_.services.messages.ShowWarning(
+      "Nie można przechowywać kopii niezapisanych postaci w folderze " +
+      Quoted(otv::PathForMessage(app_.arguments.recoveryFolder)) + ": " + reason +
+      ". Po awarii lub nagłym zamknięciu programu niezapisane zmiany przepadną.");
+}
+
 bool TRecovery::OfferAtStart() {
-  const std::vector<TRecoveryCopy> copies = store_.Orphans();
+  const TOrphans orphans = store_.Orphans();
+  if (!orphans.skipped.empty())
+    app_.services.messages.ShowWarning(
+        SkippedMessage(app_.arguments.recoveryFolder, orphans.skipped));
+  const std::vector<TRecoveryCopy>& copies = orphans.copies;
   if (copies.empty()) return false;
   std::vector<std::string> lines;
   for (const TRecoveryCopy& copy : copies)

@@ -9,11 +9,17 @@ namespace ostrogar {
 // loses nothing, and offers a copy left behind by a program that is gone at the next start.
 class TRecovery {
  public:
-  explicit TRecovery(TAppContext& app) : app_(app), store_(app.arguments.recoveryFolder) {}
+  explicit TRecovery(TAppContext& app) : app_(app), store_(app.arguments.recoveryFolder) {
+    app_.savingInto = [this](const std::filesystem::path& folder) {
+      store_.NoteSaveFolder(folder);
+    };
+  }
 
   // After every event: a changed character is copied a moment later, when nothing else runs;
   // an unchanged one (saved, loaded, undone back to the saved point) has its copy removed.
   void Watch();
+  // Start: tells, once, when no copy can be kept.
+  void CheckFolderAtStart();
   // Start: offers the copies left behind, newest first, in one question. True when one was
   // restored.
   bool OfferAtStart();

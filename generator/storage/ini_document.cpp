@@ -129,7 +129,8 @@ TIniDocument ReadIniFile(const std::filesystem::path& path) {
   try {
     bytes = otv::ReadWholeFile(path, otv::kSmallFileLimit);
   } catch (const otv::TFileError& error) {
-    if (error.SystemError() == ENOENT) return {};
+    // Nothing to read, also where a file stands in place of a folder: a write says what is wrong.
+    if (error.SystemError() == ENOENT || error.SystemError() == ENOTDIR) return {};
     throw;
   }
   return ReadIni(bytes);

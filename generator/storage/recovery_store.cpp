@@ -20,6 +20,11 @@ namespace {
 constexpr char kCopyExtension[] = ".otv";
 constexpr char kInfoExtension[] = ".info";
 constexpr char kLockExtension[] = ".lock";
+constexpr char kFoldersExtension[] = ".folders";
+// An info file holds a moment and a path: a few kilobytes at most.
+constexpr std::uintmax_t kInfoLimit = 4096;
+// The folders one program saved into during one run.
+constexpr std::uintmax_t kFoldersLimit = 1024 * 1024;
 
 // Unique among the programs that ran on this machine: the moment it started and a random
 // number, which two programs started in the same microsecond do not share.
@@ -36,15 +41,47 @@ std::string InfoText(const fs::path& originalFile, const std::string& writtenAt)
   return writtenAt + "\n" + otv::Utf8FromPath(originalFile);
 }
 
-void ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
+// False when an info file is there but is no small regular file: then its copy is not offered.
+bool ReadInfo(const fs::path& info, TRecoveryCopy& copy) {
   try {
-    const std::string text = otv::ReadWholeFile(info, otv::kSmallFileLimit);
+    const std::string text = otv::ReadWholeFile(info, kInfoLimit);
     const auto end = text.find('\n');
     copy.writtenAt = text.substr(0, end);
     if (end != std::string::npos) copy.originalFile = otv::PathFromUtf8(text.substr(end + 1));
-  } catch (const otv::TFileError&) {
+    return true;
+  } catch (const otv::TFileError& error) {
     // A copy without its info is still a character: it is offered without a name.
+    return error.SystemError() == ENOENT;
   }
+}
+
+// Only a regular file (not a link to one) small enough for a character is a copy.
+bool IsCopy(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error || !fs::is_regular_file(status)) return false;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return !error && size <= otv::kDocumentFileLimit;
+}
+
+// Sweeps the folders a program that is gone noted before its saves, then forgets them.
+void SweepNotedFolders(const fs::path& journal) {
+  std::string text;
+  try {
+    text = otv::ReadWholeFile(journal, kFoldersLimit);
+  } catch (const otv::TFileError&) {
+    return;  // not a file of ours: left alone
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\0', start);
+    if (end == std::string::npos) end = text.size();
+    const fs::path folder = otv::PathFromUtf8(text.substr(start, end - start));
+    if (folder.is_absolute()) otv::RemoveLeftovers(folder);
+    start = end + 1;
+  }
+  std::error_code error;
+  fs::remove(journal, error);
 }
 
 // The name the question shows; a copy that cannot be read is still offered, and its restore
@@ -77,6 +114,8 @@ TRecoveryStore::~TRecoveryStore() {
   writer_.join();
   // A program that leaves no copy behind leaves no lock either.
   std::error_code error;
+  // Its saves all ended: the folders they went to need no sweep.
+  fs::remove(PathOf(stem_, kFoldersExtension), error);
   if (!fs::exists(PathOf(stem_, kCopyExtension), error))
     fs::remove(PathOf(stem_, kLockExtension), error);
 }
@@ -85,11 +124,24 @@ fs::path TRecoveryStore::PathOf(const std::string& stem, const char* extension) 
   return folder_ / otv::PathFromUtf8(stem + extension);
 }
 
-std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
+std::string TRecoveryStore::Prepare() {
+  if (folder_.empty()) return {};
+  const std::lock_guard guard(prepareMutex_);
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) return otv::FileErrorReason(otv::TFileError(error.value(), folder_));
+  if (!lock_) lock_ = otv::TFileLock::TryTake(PathOf(stem_, kLockExtension));
+  if (!lock_) return otv::FileErrorReason(otv::TFileError::InFolder(EACCES, folder_));
+  return {};
+}
+
+TOrphans TRecoveryStore::Orphans() const {
+  TOrphans orphans;
+  if (folder_.empty()) return orphans;
+  otv::RemoveLeftovers(folder_);  // a copy being written when its program was killed
+  SweepFoldersOfGonePrograms();
   std::vector<std::pair<fs::file_time_type, TRecoveryCopy>> found;
   std::error_code error;
-  if (folder_.empty()) return {};
-  otv::RemoveLeftovers(folder_);  // a copy being written when its program was killed
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
     const fs::path& path = entry.path();
     const std::string stem = otv::Utf8FromPath(path.stem());
@@ -97,16 +149,47 @@ std::vector<TRecoveryCopy> TRecoveryStore::Orphans() const {
     std::shared_ptr<otv::TFileLock> claim = otv::TFileLock::TryTake(PathOf(stem, kLockExtension));
     if (!claim) continue;  // its program still runs, or another one offers it now
     TRecoveryCopy copy{path, {}, {}, {}, std::move(claim)};
-    ReadInfo(PathOf(stem, kInfoExtension), copy);
+    if (!IsCopy(path) || !ReadInfo(PathOf(stem, kInfoExtension), copy)) {
+      orphans.skipped.push_back(path);
+      continue;
+    }
     copy.character = CharacterName(path);
     found.emplace_back(ModifiedAt(path), std::move(copy));
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<TRecoveryCopy> copies;
   for (auto& [time, copy] : found)
-    copies.push_back(std::move(copy));
-  return copies;
+    orphans.copies.push_back(std::move(copy));
+  return orphans;
+}
+
+// Each journal is swept holding its program's lock, which is let go at once: the copies of the
+// same program are claimed after.
+void TRecoveryStore::SweepFoldersOfGonePrograms() const {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    const fs::path& path = entry.path();
+    const std::string stem = otv::Utf8FromPath(path.stem());
+    if (path.extension() != kFoldersExtension || stem == stem_) continue;
+    if (otv::TFileLock::TryTake(PathOf(stem, kLockExtension))) SweepNotedFolders(path);
+  }
+}
+
+// Written at once, not by the background writer: the note must be on disk before the save
+// that it is for begins.
+void TRecoveryStore::NoteSaveFolder(const fs::path& folder) {
+  if (folder_.empty() || !folder.is_absolute()) return;
+  if (std::find(saveFolders_.begin(), saveFolders_.end(), folder) != saveFolders_.end()) return;
+  saveFolders_.push_back(folder);
+  std::string text;
+  for (const fs::path& noted : saveFolders_)
+    text += otv::Utf8FromPath(noted) + '\0';  // a name may hold a line end, never a NUL
+  try {
+    Prepare();
+    otv::WriteFileAtomically(PathOf(stem_, kFoldersExtension), text);
+  } catch (const std::exception&) {
+    // Only the sweep after a kill depends on it; the save goes on.
+  }
 }
 
 void TRecoveryStore::Discard(const TRecoveryCopy& copy) {
@@ -169,8 +252,7 @@ void TRecoveryStore::Carry(const TJob& job) {
     return;
   }
   try {
-    fs::create_directories(folder_, error);
-    if (!lock_) lock_ = otv::TFileLock::TryTake(PathOf(stem_, kLockExtension));
+    Prepare();
     otv::WriteFileAtomically(PathOf(stem_, kInfoExtension), job.info);
     otv::WriteFileAtomically(PathOf(stem_, kCopyExtension), job.characterBytes);
   } catch (const std::exception&) {

@@ -27,6 +27,14 @@ struct TRecoveryCopy {
   std::shared_ptr<otv::TFileLock> claim;     // held while the copy is offered
 };
 
+// What the folder holds of programs that are gone.
+struct TOrphans {
+  std::vector<TRecoveryCopy> copies;  // newest first, each claimed for this program
+  // Files named like copies that are none (a link, a folder, a pipe, a file too large for a
+  // character or with an info file that is not a small file): never offered, never opened.
+  std::vector<std::filesystem::path> skipped;
+};
+
 class TRecoveryStore {
  public:
   // An empty folder keeps no copies and offers none.
@@ -35,8 +43,15 @@ class TRecoveryStore {
   TRecoveryStore(const TRecoveryStore&) = delete;
   TRecoveryStore& operator=(const TRecoveryStore&) = delete;
 
-  // The copies of programs that are gone, newest first, each claimed for this program.
-  std::vector<TRecoveryCopy> Orphans() const;
+  // Makes the folder and takes this program's lock in it. The reason, in Polish, when copies
+  // cannot be kept there; empty when they can.
+  std::string Prepare();
+  // The copies of programs that are gone. Also sweeps the folders those programs were saving
+  // into, so that no temporary file of a killed save outlives the next start.
+  TOrphans Orphans() const;
+  // Notes, before a save into `folder` begins, that the folder is to be swept should this
+  // program be killed during the save. Each folder is noted once a run.
+  void NoteSaveFolder(const std::filesystem::path& folder);
   // Removes a copy that was offered.
   static void Discard(const TRecoveryCopy& copy);
 
@@ -58,13 +73,16 @@ class TRecoveryStore {
   };
 
   std::filesystem::path PathOf(const std::string& stem, const char* extension) const;
+  void SweepFoldersOfGonePrograms() const;
   void Post(TJob job);
   void Work();
   void Carry(const TJob& job);  // on the writer's thread
 
   std::filesystem::path folder_;
   std::string stem_;  // this program's copies: <stem>.otv, <stem>.info, guarded by <stem>.lock
+  std::mutex prepareMutex_;  // Prepare runs on the interface thread and on the writer's
   std::unique_ptr<otv::TFileLock> lock_;
+  std::vector<std::filesystem::path> saveFolders_;  // noted in <stem>.folders
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

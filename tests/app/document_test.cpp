@@ -23,7 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 using T = TTraitId;
 using F = TTextField;
 using D = TStepDirection;
@@ -71,10 +75,13 @@ class DocumentTest : public ::testing::Test {
     run.fakes.files.answers = {Saved(name)};
     run->Run(TCommand::ZapiszJakoClick);
   }
+  // The copies and their infos; not the locks, nor the notes of the folders saved into.
   std::vector<fs::path> RecoveryFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(recovery.Path())) {
-      if (entry.path().extension() != ".lock") found.push_back(entry.path().filename());
+      const fs::path extension = entry.path().extension();
+      if (extension != ".lock" && extension != ".folders")
+        found.push_back(entry.path().filename());
     }
     return found;
   }
@@ -332,22 +339,44 @@ TEST_F(DocumentTest, CopiesOfSeveralKilledRunsAreAskedAboutInOneQuestion) {
     killed->Run(TEditText{F::Eimie, name});
     killed.CopyNow();
   }
+  // Newest first; copies written within the file system's time step may come in any order.
   const std::string written = ", nowa postać, zapisana 13.12.2026, 11:45:07";
   {
     TRun first(recovery.Path(), false, false,
                {TCopyAnswer::Later, TCopyAnswer::Discard, TCopyAnswer::Later});
-    EXPECT_THAT(first.fakes.messages.copiesAsked,
-                ElementsAre(ElementsAre("„Żaneta”" + written, "„Ola”" + written,
-                                        "„Borgil”" + written)));
+    ASSERT_EQ(first.fakes.messages.copiesAsked.size(), 1U);
+    EXPECT_THAT(first.fakes.messages.copiesAsked[0],
+                UnorderedElementsAre("„Żaneta”" + written, "„Ola”" + written,
+                                     "„Borgil”" + written));
     EXPECT_THAT(first.fakes.messages.asked, ElementsAre(StartsWith("Po nagle zamkniętych")));
     first->FormClose();
   }
-  TRun next(recovery.Path(), false, false,
-            {TCopyAnswer::Restore, TCopyAnswer::Restore});
-  EXPECT_THAT(next.fakes.messages.copiesAsked,
-              ElementsAre(ElementsAre("„Żaneta”" + written, "„Borgil”" + written)));
-  EXPECT_EQ(next->Sheet().Text(F::Eimie), "Żaneta");
-  EXPECT_EQ(RecoveryFiles().size(), 2U) << "Borgil's copy and its info stay for later";
+  TRun next(recovery.Path(), false, false, {TCopyAnswer::Restore, TCopyAnswer::Restore});
+  ASSERT_EQ(next.fakes.messages.copiesAsked.size(), 1U);
+  const std::vector<std::string>& lines = next.fakes.messages.copiesAsked[0];
+  ASSERT_EQ(lines.size(), 2U) << "the one discarded is gone";
+  EXPECT_EQ("„" + next->Sheet().Text(F::Eimie) + "”" + written, lines[0]) << "the first restored";
+  EXPECT_EQ(RecoveryFiles().size(), 2U) << "the other copy and its info stay for later";
+}
+
+// What keeps copies from being kept, or what lies in their folder and is none, is said once at
+// the start.
+TEST_F(DocumentTest, ARecoveryFolderThatCannotServeIsReportedAtTheStart) {
+  otv::WriteFileAtomically(files / "plik", "");
+  fs::create_directory(recovery / "kopia-1-2.otv");
+  {
+    TRun run(files / "plik" / "kopie");
+    EXPECT_THAT(run.fakes.messages.warnings,
+                Contains(AllOf(StartsWith("Nie można przechowywać kopii niezapisanych postaci "
+                                             "w folderze „" +
+                                             (files / "plik" / "kopie").string() + "”: "),
+                                  EndsWith(". Po awarii lub nagłym zamknięciu programu "
+                                           "niezapisane zmiany przepadną."))));
+  }
+  TRun run(recovery.Path());
+  EXPECT_THAT(run.fakes.messages.warnings,
+              Contains("W folderze kopii zapasowych „" + recovery.Path().string() +
+                          "” pominięto pliki, które nie są kopiami postaci: „kopia-1-2.otv”."));
 }
 
 // A character built by random steps, saved and loaded again, shows every field as it was.

@@ -136,7 +136,7 @@ TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillClos
   EXPECT_EQ(run.fakes.messages.shown,
             std::vector<std::string>{"Nie można zapisać ustawień w pliku „" +
                                      otv::Utf8FromPath(inAFile) +
-                                     "”: nie ma takiego pliku ani folderu."});
+                                     "”: folder, w którym ma się znaleźć, nie istnieje."});
   EXPECT_EQ(run.fakes.log.Entries().back(), kUpdaterStop);
 }
 

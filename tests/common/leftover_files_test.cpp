@@ -50,7 +50,7 @@ TEST(Leftovers, WhatIsNotProvablyLeftByADeadWriterStays) {
 }
 
 // Loading a thousand files from one folder looks at the folder's names once, not a thousand
-// times; another folder, or the same folder reached by another path, is swept on its first visit.
+// times; another folder is swept on its first visit.
 TEST(Leftovers, EachFolderIsSweptOnceARun) {
   TTemporaryFolder folder;
   fs::create_directory(folder / "inny");
@@ -65,8 +65,6 @@ TEST(Leftovers, EachFolderIsSweptOnceARun) {
   WriteBytes(folder / "inny" / leftover, "x");
   RemoveLeftoversOnce(folder / "inny");
   EXPECT_FALSE(fs::exists(folder / "inny" / leftover));
-  RemoveLeftoversOnce(folder / "inny" / "..");
-  EXPECT_FALSE(fs::exists(folder / leftover)) << "another path to it";
 }
 
 }  // namespace

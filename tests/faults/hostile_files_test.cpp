@@ -208,15 +208,20 @@ TEST_P(QuietHostileFiles, TheRegistrationEndsAndLeavesThemAsTheyWere) {
   }
 }
 
-TEST_P(QuietHostileFiles, ARecoveryCopyWithAHostileNoteIsOfferedWithoutAName) {
-  TTemporaryFolder folder;
-  fs::copy_file(kRichCharacter, folder / "kopia-1-2.otv");
-  GetParam().make(folder / "kopia-1-2.info", otv::kSmallFileLimit);
-  TRecoveryStore store(folder.Path());
-  const std::vector<TRecoveryCopy> copies = store.Orphans();
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(copies[0].characterFile, folder / "kopia-1-2.otv");
-  EXPECT_TRUE(copies[0].originalFile.empty());
+// Whatever lies in the recovery folder under a copy's name and is no copy is never offered nor
+// read to its end: it is named among what was skipped.
+TEST_P(QuietHostileFiles, ARecoveryCopyWithAHostileNoteOrBodyIsSkipped) {
+  for (const char* hostile : {"kopia-1-2.info", "kopia-1-2.otv"}) {
+    SCOPED_TRACE(hostile);
+    TTemporaryFolder folder;
+    if (std::string_view(hostile).ends_with(".info"))
+      fs::copy_file(kRichCharacter, folder / "kopia-1-2.otv");
+    GetParam().make(folder / hostile, otv::kDocumentFileLimit);
+    TRecoveryStore store(folder.Path());
+    const TOrphans orphans = store.Orphans();
+    EXPECT_TRUE(orphans.copies.empty());
+    EXPECT_EQ(orphans.skipped, std::vector<fs::path>{folder / "kopia-1-2.otv"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryThing, QuietHostileFiles, ::testing::ValuesIn(kHostiles),

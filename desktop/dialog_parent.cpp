@@ -45,6 +45,11 @@ QWidget* DialogParent() {
   return nullptr;
 }
 
+bool IsInFrontWithoutDialog(const QWidget* window) {
+  return window->isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
+         QApplication::activePopupWidget() == nullptr;
+}
+
 void KeepDialogsCentred(QApplication& application) {
   application.installEventFilter(new TDialogFollower(&application));
 }

@@ -21,6 +21,7 @@
 #include "common/key_names.h"
 #include "common/text_lines.h"
 #include "desktop/cp1250_validator.h"
+#include "desktop/dialog_parent.h"
 #include "desktop/qt_text.h"
 #include "desktop/trimmed_combo_accessible.h"
 #include "desktop/window_accessible.h"
@@ -203,7 +204,12 @@ void TFEdytor::Refresh() {
 void TFEdytor::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    QMetaObject::invokeMethod(this, [this] { handlers_.WindowActivated(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (otv::IsInFrontWithoutDialog(this)) handlers_.WindowActivated();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFEdytor::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "common/program_info.h"
+#include "desktop/dialog_parent.h"
 #include "generator/ui/command_widgets.h"
 #include "generator/ui/context_help.h"
 #include "generator/ui/file_drop.h"
@@ -193,7 +194,11 @@ bool Tostrog1::event(QEvent* event) {
   // Coming back from another program: its question, if any, follows the activation.
   if (event->type() == QEvent::ActivationChange && started_ && isActiveWindow()) {
     QMetaObject::invokeMethod(
-        this, [this] { generator_.Run(TWindowActivated{}); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (otv::IsInFrontWithoutDialog(this)) generator_.Run(TWindowActivated{});
+        },
+        Qt::QueuedConnection);
   }
   return handled;
 }

@@ -3,7 +3,9 @@
 ; of character files, and an uninstaller that removes everything it added.
 ; makensis -DVERSION=2.5 -DSTAGE=<folder with the programs> -DFILES=<folder of install.nsh and
 ; uninstall.nsh, which list the files> -DOUTPUT=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer for 64-bit programs: it also runs where only 64-bit programs run (a wine
+; without its 32-bit half).
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
+#include "tests/common/temporary_folder.h"
 
 namespace ostrogar {
 namespace {
@@ -118,6 +121,33 @@ void BM_LoadWithMemoLines(benchmark::State& state) {
 BENCHMARK(BM_LoadWithMemoLines)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A game master's campaign folder: N characters with Polish names, read one after the other as
+// `otvsheet` reads them. The folder is swept for leftovers once, so the cost per file stays
+// the same however many files the folder holds.
+void BM_LoadEveryFileOfAFolder(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  otv::testing::TTemporaryFolder folder;
+  const std::string bytes = SavedCharacter(0);
+  std::vector<std::filesystem::path> files;
+  for (std::size_t i = 0; i < count; ++i) {
+    files.push_back(folder / ("Żółwik z Łęczycy " + std::to_string(i) + ".otv"));
+    std::ofstream(files.back(), std::ios::binary) << bytes;
+  }
+  TCharacterSheet sheet;
+  PrepareSheet(sheet);
+  for (auto _ : state) {
+    for (const std::filesystem::path& file : files)
+      LoadCharacterFile(sheet, file);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadEveryFileOfAFolder)
+    ->Arg(250)
+    ->Arg(1000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
+#include "common/integer_text.h"
 #include "generator/model/trait_table.h"
 #include "generator/powers/maneuver_tab.h"
 #include "generator/sheet/designed_skills.h"
@@ -85,10 +85,9 @@ constexpr std::array kBelongings = {
     TLinesSection{S::Equipment, TLinesField::MWypos, "Wyposażenie"},
 };
 
+// The one reader of whole numbers: "12abc" is no number.
 int NumberOr0(const std::string& text) {
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number;
+  return static_cast<int>(otv::ParseInteger(text, otv::kRangeOf<int>).value_or(0));
 }
 
 std::vector<TSheetRow> TextRows(const otv::TPackedLines& lines) {

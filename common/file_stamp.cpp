@@ -54,6 +54,21 @@ TSaveRoute RouteOfSave(const std::filesystem::path& file,
   return TSaveRoute::Nowhere;
 }
 
+bool SaveInPlace(const std::filesystem::path& file, const std::optional<TFileStamp>& remembered,
+                 const TSaveQuestions& ask, const std::function<void()>& writeInPlace,
+                 const std::function<bool()>& saveElsewhere) {
+  switch (RouteOfSave(file, remembered, ask)) {
+    case TSaveRoute::InPlace:
+      writeInPlace();
+      return true;
+    case TSaveRoute::Elsewhere:
+      return saveElsewhere();
+    case TSaveRoute::Nowhere:
+      break;
+  }
+  return false;
+}
+
 bool ShouldOfferReload(const std::filesystem::path& file,
                        const std::optional<TFileStamp>& remembered, bool unsavedChanges,
                        std::optional<TFileStamp>& offered) {

@@ -51,6 +51,13 @@ struct TSaveQuestions {
 TSaveRoute RouteOfSave(const std::filesystem::path& file,
                        const std::optional<TFileStamp>& remembered, const TSaveQuestions& ask);
 
+// "Zapisz" of a program that knows its file: `writeInPlace` once the questions are answered so,
+// `saveElsewhere` ("Zapisz jako") when the player chose another file, nothing when they
+// cancelled. True when the character was saved.
+bool SaveInPlace(const std::filesystem::path& file, const std::optional<TFileStamp>& remembered,
+                 const TSaveQuestions& ask, const std::function<void()>& writeInPlace,
+                 const std::function<bool()>& saveElsewhere);
+
 // When the program comes back to the front: whether to offer to load its file again. Only a
 // file that changed since it was loaded or saved here, while the program holds no unsaved
 // changes, and each change once (`offered` remembers the last one offered).

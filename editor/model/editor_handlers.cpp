@@ -135,16 +135,8 @@ bool TEditorHandlers::SaveToOpenFile() {
         return desktop_.AskAboutFile(warning, mayOverwrite);
       },
       [this](const std::string& notice) { Tell(notice); }};
-  switch (otv::RouteOfSave(file, model_.Stamp(), ask)) {
-    case otv::TSaveRoute::InPlace:
-      break;
-    case otv::TSaveRoute::Elsewhere:
-      return SaveAs();
-    case otv::TSaveRoute::Nowhere:
-      return false;
-  }
-  Write(file);
-  return true;
+  return otv::SaveInPlace(
+      file, model_.Stamp(), ask, [&] { Write(file); }, [this] { return SaveAs(); });
 }
 
 // A read-only file is never replaced: the user may choose another.

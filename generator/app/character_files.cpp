@@ -35,17 +35,13 @@ void TCharacterFiles::ZapiszJakoClick() {
 bool TCharacterFiles::Save() {
   const std::filesystem::path file = app_.document.File();
   if (file.empty()) return SaveAs();
-  switch (otv::RouteOfSave(file, app_.document.Stamp(), Questions())) {
-    case otv::TSaveRoute::InPlace:
-      break;
-    case otv::TSaveRoute::Elsewhere:
-      return SaveAs();
-    case otv::TSaveRoute::Nowhere:
-      return false;
-  }
-  exports_.WriteTo(TExport::Character, file);
-  Saved(file);
-  return true;
+  return otv::SaveInPlace(
+      file, app_.document.Stamp(), Questions(),
+      [&] {
+        exports_.WriteTo(TExport::Character, file);
+        Saved(file);
+      },
+      [this] { return SaveAs(); });
 }
 
 otv::TSaveQuestions TCharacterFiles::Questions() {

@@ -98,6 +98,9 @@ class TFileSystem {
   virtual int Rename(const TFolder& folder, const std::filesystem::path& from,
                      const std::filesystem::path& to);
   virtual int Remove(const TFolder& folder, const std::filesystem::path& name);
+  // Makes `name` in the folder a symbolic link to `target`; fails when anything has the name.
+  virtual int MakeLink(const TFolder& folder, const std::filesystem::path& name,
+                       const std::filesystem::path& target);
   // The new file gets the permissions of the one it replaces, else the usual ones for a new
   // file of the user's; on Windows it keeps those it got from its folder.
   virtual void GivePermissions(TFileHandle file, const TFileStatus* replaced);

@@ -189,6 +189,10 @@ int TFileSystem::Remove(const TFolder& folder, const fs::path& name) {
   return ::unlinkat(At(folder), name.c_str(), 0);
 }
 
+int TFileSystem::MakeLink(const TFolder& folder, const fs::path& name, const fs::path& target) {
+  return ::symlinkat(target.c_str(), At(folder), name.c_str());
+}
+
 void TFileSystem::GivePermissions(TFileHandle file, const TFileStatus* replaced) {
   if (replaced != nullptr) {
     ::fchmod(Descriptor(file), replaced->permissions);

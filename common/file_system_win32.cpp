@@ -297,6 +297,15 @@ int TFileSystem::Remove(const TFolder& folder, const fs::path& name) {
   return ::DeleteFileW(LongForm(Within(folder, name)).c_str()) ? 0 : Failed();
 }
 
+// A link to a file. Without the privilege, or the developer mode that allows it to everyone,
+// Windows refuses (EACCES).
+int TFileSystem::MakeLink(const TFolder& folder, const fs::path& name, const fs::path& target) {
+  return ::CreateSymbolicLinkW(LongForm(Within(folder, name)).c_str(), target.c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+             ? 0
+             : Failed();
+}
+
 void TFileSystem::GivePermissions(TFileHandle, const TFileStatus*) {
   // A new file takes the access list of its folder, as every file made there does.
 }

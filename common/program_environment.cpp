@@ -14,6 +14,8 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#else
+#include <unistd.h>
 #endif
 
 #include <system_error>
@@ -54,6 +56,10 @@ void UseBytesForStandardOutput() {
   ::SetConsoleOutputCP(CP_UTF8);
 }
 
+bool StandardOutputIsTerminal() {
+  return _isatty(_fileno(stdout)) != 0;
+}
+
 std::tm LocalTime(std::time_t moment) {
   std::tm local{};
   localtime_s(&local, &moment);
@@ -73,6 +79,10 @@ std::filesystem::path ProgramFile() {
 }
 
 void UseBytesForStandardOutput() {}
+
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) != 0;
+}
 
 std::tm LocalTime(std::time_t moment) {
   std::tm local{};

@@ -20,6 +20,9 @@ std::filesystem::path ProgramFile();
 // the text mode that would turn every "\n" into "\r\n", and a console shows them as UTF-8.
 void UseBytesForStandardOutput();
 
+// Whether standard output is a terminal, where the bytes written are also commands to it.
+bool StandardOutputIsTerminal();
+
 // The moment in local time.
 std::tm LocalTime(std::time_t moment);
 

@@ -226,7 +226,11 @@ std::string QuotedForMessage(std::string_view text) {
 }
 
 std::string PathForMessage(const std::filesystem::path& path) {
-  return Visible(Utf8FromPath(path), std::string::npos);
+  return VisibleText(Utf8FromPath(path));
+}
+
+std::string VisibleText(std::string_view text) {
+  return Visible(text, std::string::npos);
 }
 
 }  // namespace otv

@@ -94,4 +94,8 @@ std::string QuotedForMessage(std::string_view text);
 // UTF-8 shown as QuotedForMessage shows them.
 std::string PathForMessage(const std::filesystem::path& path);
 
+// Outside text bound for a terminal, whole, shown as QuotedForMessage shows it: no byte of it
+// can move the cursor, recolour the screen or ring the bell.
+std::string VisibleText(std::string_view text);
+
 }  // namespace otv

@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_ALL, "");
   otv::UseBytesForStandardOutput();
   const std::vector<std::string> arguments = otv::ProgramArguments(argc, argv);
-  ostrogar::TOtvSheetSetting setting{ProgramFolder(argv[0]), ostrogar::SheetStampNow(), {}};
+  ostrogar::TOtvSheetSetting setting{
+      ProgramFolder(argv[0]), ostrogar::SheetStampNow(), {}, otv::StandardOutputIsTerminal()};
 #ifdef OSTROGAR_WITH_PAPER
   // Only PDF files need Qt's fonts; the text sheets start no Qt at all.
   std::unique_ptr<ostrogar::TPaperSession> paper;

@@ -7,8 +7,10 @@
 
 #include "common/atomic_file.h"
 #include "common/command_line.h"
+#include "common/file_system.h"
 #include "common/program_info.h"
 #include "common/user_error.h"
+#include "generator/cli/pdf_names.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
 #include "generator/rules/standard_rules.h"
@@ -25,10 +27,11 @@ namespace {
 
 constexpr char kUsage[] =
     "Użycie: otvsheet [--card] [--append PLIK.txt] PLIK.otv...\n"
-    "       otvsheet --pdf WYNIK.pdf [--layout opis|karta|graficzna] PLIK.otv...\n"
+    "       otvsheet --pdf WYNIK.pdf [--layout opis|karta|graficzna] [--force] PLIK.otv...\n"
     "\n"
     "Wczytuje każdy plik postaci tak jak polecenie \"Wczytaj\" generatora i wypisuje kartę\n"
-    "postaci na standardowe wyjście (UTF-8).\n"
+    "postaci na standardowe wyjście (UTF-8). Na terminalu znaki sterujące z tekstów postaci\n"
+    "są pokazywane jako widoczne symbole; do potoku i pliku karta trafia bez zmian.\n"
     "\n"
     "  --card              układ \"Karta Postaci\" zamiast \"Opis BNa\"\n"
     "  --layout UKŁAD      opis (\"Opis BNa\", domyślnie), karta (\"Karta Postaci\") albo\n"
@@ -37,12 +40,16 @@ constexpr char kUsage[] =
     "                      CR LF), tak jak \"Dodaj do pliku TXT\"; nic nie trafia na wyjście\n"
     "  --pdf WYNIK.pdf     zapisuje kartę jako PDF (A4); przy kilku plikach postaci każdy PDF\n"
     "                      trafia do katalogu pliku WYNIK.pdf pod nazwą swojego pliku postaci\n"
-    "                      (PLIK.pdf); nic nie trafia na wyjście\n"
+    "                      (PLIK.pdf, a gdy kilka plików ma tę samą nazwę, z nazwą katalogu:\n"
+    "                      PLIK (katalog).pdf); nic nie trafia na wyjście\n"
+    "  --force             przy kilku plikach postaci zastępuje istniejące pliki PDF; bez tej\n"
+    "                      opcji nic nie jest zapisywane, gdy któryś z nich już istnieje\n"
     "  -h, --help          wyświetla ten opis\n"
     "      --version       wyświetla wersję programu\n"
     "\n"
-    "Plik, którego nie da się wczytać, jest zgłaszany na standardowym wyjściu błędów z nazwą\n"
-    "i przyczyną; pozostałe pliki są mimo to wypisywane, a kod wyjścia wynosi wtedy 1.\n"
+    "Plik, którego nie da się wczytać ani zapisać, jest zgłaszany na standardowym wyjściu\n"
+    "błędów z nazwą i przyczyną; pozostałe pliki są mimo to wypisywane, a kod wyjścia wynosi\n"
+    "wtedy 1.\n"
     "Katalog manewrów manewry.dat jest szukany obok programu.\n";
 
 struct TOptions {
@@ -51,6 +58,7 @@ struct TOptions {
   std::optional<std::filesystem::path> appendTo;
   std::optional<std::filesystem::path> pdf;
   std::vector<std::filesystem::path> files;
+  bool force = false;  // several PDF files may replace files that exist
   bool help = false;
   bool version = false;
 };
@@ -91,6 +99,8 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--force") {
+      options.force = true;
     } else if (argument == "--card") {
       options.layout = TSheetLayout::Card;
     } else if (auto file = OptionValue(arguments, i, "--append", " wymaga nazwy pliku")) {
@@ -106,15 +116,17 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
   if (options.help || options.version) return options;
   if (options.files.empty()) throw otv::TUserError("nie podano pliku postaci");
   if (options.pdf && options.appendTo) throw otv::TUserError("--pdf i --append wykluczają się");
+  if (options.force && !options.pdf) throw otv::TUserError("--force dotyczy tylko --pdf");
   if (options.designed && !options.pdf)
     throw otv::TUserError("układ graficzny można zapisać tylko jako PDF (--pdf)");
   return options;
 }
 
-// One input writes the named file; several write each into its folder, named after the input.
-std::filesystem::path PdfPath(const TOptions& options, const std::filesystem::path& input) {
-  if (options.files.size() == 1) return *options.pdf;
-  return options.pdf->parent_path() / input.filename().replace_extension(".pdf");
+// One input writes the file the user named; several write each into its folder under a name
+// of its own.
+std::vector<std::filesystem::path> PdfPaths(const TOptions& options) {
+  if (options.files.size() == 1) return {*options.pdf};
+  return BatchPdfPaths(options.pdf->parent_path(), options.files);
 }
 
 std::string OneLine(std::string_view text) {
@@ -158,11 +170,15 @@ TManeuverCatalogue CatalogueBeside(const std::filesystem::path& programFolder, s
 }
 
 // Line by line as it is rendered: a sheet with a text of millions of characters is never held
-// whole beside the character.
+// whole beside the character. A terminal would take the control characters of a name or a note
+// for commands; a pipe or a file gets the sheet's bytes as they are.
 void PrintSheet(std::ostream& out, const TCharacterSheet& sheet, TSheetLayout layout,
-                const TSheetStamp& stamp) {
-  RenderSheet(sheet, layout, stamp, [&out](const TSheetLine& line) {
-    out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
+                const TSheetStamp& stamp, bool toTerminal) {
+  RenderSheet(sheet, layout, stamp, [&out, toTerminal](const TSheetLine& line) {
+    if (toTerminal)
+      out << otv::VisibleText(line.text);
+    else
+      out.write(line.text.data(), static_cast<std::streamsize>(line.text.size()));
     out.put('\n');
   });
   out.flush();
@@ -195,17 +211,55 @@ TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
   return document;
 }
 
-// A failure to write names the file written, not the character file it came from.
+// The PDF files of one call: their names are decided before any is written.
+struct TPdfBatch {
+  std::vector<std::filesystem::path> paths;  // one for each character file
+  std::vector<otv::TFileId> written;         // the files written so far
+};
+
+// The names of several PDF files were made up here, not given by the user: none replaces a
+// file that is there already unless --force allows it, and then nothing at all is written.
+bool RefuseExisting(const std::vector<std::filesystem::path>& paths, std::ostream& err) {
+  bool refused = false;
+  for (const std::filesystem::path& path : paths) {
+    otv::TFileStatus status;
+    if (!otv::Files().StatusAt(otv::TFolder(), path, false, status)) continue;
+    err << "otvsheet: " << otv::PathForMessage(path)
+        << ": plik już istnieje; aby go zastąpić, dodaj --force\n";
+    refused = true;
+  }
+  if (refused) err << "otvsheet: nie zapisano żadnego pliku PDF\n";
+  return refused;
+}
+
+// Whether the name leads to a file this call wrote under another name: through a link, or as a
+// file system that takes letters regardless of case sees it.
+bool WrittenEarlier(const std::filesystem::path& target, const TPdfBatch& batch) {
+  otv::TFileStatus status;
+  return otv::Files().StatusAt(otv::TFolder(), target, true, status) &&
+         std::find(batch.written.begin(), batch.written.end(), status.id) != batch.written.end();
+}
+
+// A failure to write names the file written, not the character file it came from. The sheet of
+// another character is never replaced by this one.
 bool WritePdf(const TCharacterSheet& sheet, const TOptions& options,
               const TOtvSheetSetting& setting, const std::filesystem::path& target,
-              std::ostream& err) {
+              TPdfBatch& batch, std::ostream& err) {
+  if (WrittenEarlier(target, batch)) {
+    err << "otvsheet: " << otv::PathForMessage(target)
+        << ": w tym pliku jest już karta innej postaci z tego wywołania; nie zastąpiono go\n";
+    return false;
+  }
   try {
     otv::WriteFileAtomically(target, setting.pdf(Document(sheet, options, setting.stamp)));
-    return true;
   } catch (const std::exception& error) {
     err << MessageOf(error, target);
     return false;
   }
+  otv::TFileStatus status;
+  if (otv::Files().StatusAt(otv::TFolder(), target, true, status))
+    batch.written.push_back(status.id);
+  return true;
 }
 
 // One append for all the sheets: one flush to disk, and a failure leaves the file as it was.
@@ -252,10 +306,18 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
     return kOtvSheetUsageError;
   }
 
+  TPdfBatch pdfs;
+  if (options.pdf) {
+    pdfs.paths = PdfPaths(options);
+    if (pdfs.paths.size() > 1 && !options.force && RefuseExisting(pdfs.paths, err))
+      return kOtvSheetLoadFailed;
+  }
+
   const TManeuverCatalogue catalogue = CatalogueBeside(setting.programFolder, err);
   int status = 0;
   std::string collected;  // the sheets for --append, added to the file at once
-  for (const std::filesystem::path& file : options.files) {
+  for (std::size_t index = 0; index < options.files.size(); ++index) {
+    const std::filesystem::path& file = options.files[index];
     try {
       TCharacterSheet sheet;
       sheet.AttachRules(StandardRules());
@@ -265,14 +327,14 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
       if (LoadCharacterFile(sheet, file).surplusManeuvers)
         err << "otvsheet: " << otv::PathForMessage(file) << ": " << OneLine(kSurplusManeuversMessage) << "\n";
       if (options.pdf) {
-        if (!WritePdf(sheet, options, setting, PdfPath(options, file), err))
+        if (!WritePdf(sheet, options, setting, pdfs.paths[index], pdfs, err))
           status = kOtvSheetLoadFailed;
         continue;
       }
       if (options.appendTo)
         AppendSheetText(collected, sheet, options.layout, setting.stamp);
       else
-        PrintSheet(out, sheet, options.layout, setting.stamp);
+        PrintSheet(out, sheet, options.layout, setting.stamp, setting.toTerminal);
     } catch (const std::exception& error) {
       err << MessageOf(error, file);
       status = kOtvSheetLoadFailed;

@@ -17,6 +17,9 @@ struct TOtvSheetSetting {
   TSheetStamp stamp;                    // the date and time printed on every sheet
   // Makes the bytes of a PDF; without it --pdf is refused. Throws otv::TUserError.
   std::function<std::string(const TPrintDocument&)> pdf;
+  // Standard output is a terminal: the control characters of the files' texts are shown as
+  // visible symbols there.
+  bool toTerminal = false;
 };
 
 inline constexpr int kOtvSheetLoadFailed = 1;
@@ -25,7 +28,8 @@ inline constexpr int kOtvSheetUsageError = 2;
 // Runs the program with its arguments (the program's name not included). Sheets go to `out`
 // in UTF-8, with --append to the end of a text file, or with --pdf to PDF files; messages go to
 // `err`. Gives the exit status: 0, kOtvSheetLoadFailed when any file could not be loaded or
-// written (the others are still rendered), kOtvSheetUsageError for arguments it does not
+// written (the others are still rendered; several PDF files that would replace files already
+// there without --force are not written at all), kOtvSheetUsageError for arguments it does not
 // understand.
 int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSetting& setting,
                 std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -10,6 +11,8 @@
 
 #include "common/atomic_file.h"
 #include "common/outside_file.h"
+#include "common/program_info.h"
+#include "common/symbolic_link.h"
 
 namespace ostrogar {
 namespace {
@@ -24,6 +27,9 @@ constexpr std::string_view kDesktopEntryGroup = "Desktop Entry";
 constexpr std::string_view kReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
 // Characters that need a backslash inside a quoted argument.
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+// The characters desktop libraries mishandle in Exec although the rules allow them: those of
+// kEscapedInQuotes, the % the rules double, and the other quote.
+constexpr std::string_view kMishandledInExec = "\"`$\\%'";
 
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
@@ -164,6 +170,19 @@ std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
   return EscapedForEntryValue(argument);
 }
 
+bool ExecNeedsLink(std::string_view programPath) {
+  return !IsValidUtf8(programPath) ||
+         std::any_of(programPath.begin(), programPath.end(), [](char c) {
+           const auto byte = static_cast<unsigned char>(c);
+           return byte < 0x20 || byte == 0x7F ||
+                  kMishandledInExec.find(c) != std::string_view::npos;
+         });
+}
+
+std::filesystem::path ProgramLinkPath(const std::filesystem::path& dataHome) {
+  return dataHome / otv::kGeneratorProgram / "bin" / otv::kGeneratorProgram;
+}
+
 std::string RegistrationDesktopEntryName() {
   return std::string(otv::kGeneratorDesktopId) + ".otvkl.desktop";
 }
@@ -221,6 +240,7 @@ void TFreedesktopFileTypes::Register(const std::string& programPath) {
   if (folders_.dataHome.empty() || folders_.configHome.empty()) return;
   if (InstalledEntryStarts(programPath)) {
     PassOverFailure([&] { RemoveDesktopEntry(); });
+    PassOverFailure([&] { otv::RemoveLink(ProgramLinkPath(folders_.dataHome)); });
     PassOverFailure([&] { MakeDefault(DesktopFileName(otv::kGeneratorDesktopId)); });
     return;
   }
@@ -260,8 +280,27 @@ void TFreedesktopFileTypes::InstallIcon() {
   WriteIfChanged(folders_.dataHome / kIconFolder / fileName, iconSvg_);
 }
 
+// The path the entry names: the program's own, or the link to it where desktops would mishandle
+// that. A link that cannot be made, or whose own path is no better, leaves the program's path,
+// which is at least right by the rules; a link no longer needed is removed.
+std::string TFreedesktopFileTypes::EntryProgram(const std::string& programPath) {
+  const std::filesystem::path link = ProgramLinkPath(folders_.dataHome);
+  if (ExecNeedsLink(programPath) && !ExecNeedsLink(link.native())) {
+    try {
+      std::error_code ignored;
+      std::filesystem::create_directories(link.parent_path(), ignored);
+      otv::PlaceLink(link, programPath);
+      return link.native();
+    } catch (const std::exception&) {
+      return programPath;
+    }
+  }
+  PassOverFailure([&] { otv::RemoveLink(link); });
+  return programPath;
+}
+
 void TFreedesktopFileTypes::InstallDesktopEntry(const std::string& programPath) {
-  const auto entry = DesktopEntryText(programPath);
+  const auto entry = DesktopEntryText(EntryProgram(programPath));
   if (!entry) return;
   const std::filesystem::path folder = folders_.dataHome / "applications";
   if (WriteIfChanged(folder / RegistrationDesktopEntryName(), *entry)) {

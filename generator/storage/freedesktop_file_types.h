@@ -28,6 +28,14 @@ std::string RegistrationDesktopEntryName();
 // not UTF-8).
 std::optional<std::string> DesktopExecProgram(std::string_view programPath);
 
+// Whether desktop libraries would mishandle the path in Exec even in the form the rules give
+// it: one with a character that needs a backslash or a doubled % there, a quote, a control
+// character, or text that is not UTF-8. GLib's, for one, then cannot load the entry at all.
+bool ExecNeedsLink(std::string_view programPath);
+
+// The link to the program that the entry names in place of a path desktops mishandle.
+std::filesystem::path ProgramLinkPath(const std::filesystem::path& dataHome);
+
 std::string MimePackageText();
 // The entry names the program twice: TryExec, so that the desktop passes the entry over once
 // the program is gone, and Exec.
@@ -51,8 +59,10 @@ struct TDesktopFolders {
 // the desktop's tools to refresh their caches only after a change. A program whose installed
 // menu entry (a package's, or an install into a system prefix) already starts this very file
 // writes no files of its own: it only makes that entry the default, so removing the package
-// leaves nothing that names the removed program. Every failure is passed over: the remaining
-// files are still written and the program starts as usual.
+// leaves nothing that names the removed program. A program whose path desktops mishandle is
+// named in the entry through a link under the user's data folder, made or refreshed at every
+// start. Every failure is passed over: the remaining files are still written and the program
+// starts as usual.
 class TFreedesktopFileTypes final : public IFileTypeRegistration {
  public:
   TFreedesktopFileTypes(TDesktopFolders folders, std::string iconSvg, IProgramStarter& programs)
@@ -64,6 +74,7 @@ class TFreedesktopFileTypes final : public IFileTypeRegistration {
   bool InstalledEntryStarts(const std::string& programPath) const;
   void RegisterMimeType();
   void InstallIcon();
+  std::string EntryProgram(const std::string& programPath);
   void InstallDesktopEntry(const std::string& programPath);
   void RemoveDesktopEntry();
   void MakeDefault(std::string_view desktopFile);

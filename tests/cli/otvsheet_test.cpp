@@ -1,5 +1,6 @@
 #include "generator/cli/otvsheet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "common/cp1250.h"
 #include "common/outside_file.h"
 #include "common/user_error.h"
+#include "generator/cli/pdf_names.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
@@ -61,10 +63,19 @@ class OtvSheetTest : public ::testing::Test {
   }
   ~OtvSheetTest() override { fs::remove_all(folder); }
 
-  int Run(std::vector<std::string> arguments) {
+  int Run(std::vector<std::string> arguments, bool toTerminal = false) {
     out.str({});
     err.str({});
-    return RunOtvSheet(arguments, {folder, testing::kStamp, pdf}, out, err);
+    return RunOtvSheet(arguments, {folder, testing::kStamp, pdf, toTerminal}, out, err);
+  }
+
+  // The rich character under another name, saved as `file`.
+  void WriteNamed(const fs::path& file, std::string_view name) {
+    testing::TRuledSheet sheet;
+    testing::BuildRichCharacter(sheet);
+    sheet.SetText(TTextField::Eimie, name);
+    fs::create_directories(file.parent_path());
+    WriteCharacterFile(sheet, file);
   }
 
   // Stands for the PDF writer: the bytes name the character and the layout's first line.
@@ -231,6 +242,95 @@ TEST_F(OtvSheetTest, AFailedPdfNamesTheFileAndTheOthersAreStillWritten) {
   EXPECT_EQ(err.str(), "otvsheet: " + (folder / "b.pdf").string() + ": Brak czcionek\n");
 }
 
+TEST(BatchPdfPathsTest, EveryCharacterFileGetsANameOfItsOwn) {
+  const struct {
+    std::vector<fs::path> inputs;
+    std::vector<fs::path> names;
+  } cases[] = {
+      {{"Borgil.otv", "x/Drugi.otv"}, {"Borgil.pdf", "Drugi.pdf"}},
+      {{"a/same.otv", "b/same.otv"}, {"same (a).pdf", "same (b).pdf"}},
+      // Some file systems take both for one name.
+      {{"a/Same.otv", "b/same.otv", "c/other.otv"}, {"Same (a).pdf", "same (b).pdf", "other.pdf"}},
+      {{"x/a/same.otv", "y/a/same.otv", "y/a/same.otv"},
+       {"same (a).pdf", "same (a, 2).pdf", "same (a, 3).pdf"}},
+      // A plain name that stays wins over a made-up one.
+      {{"a/same.otv", "b/same.otv", "c/same (a).otv"},
+       {"same (a, 2).pdf", "same (b).pdf", "same (a).pdf"}},
+      {{"/same.otv", "/x/same.otv"}, {"same (1).pdf", "same (x).pdf"}},
+      {{"a/b/../same.otv", "a/same.otv"}, {"same (a).pdf", "same (a, 2).pdf"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<fs::path> expected;
+    for (const fs::path& name : c.names)
+      expected.push_back(fs::path("out") / name);
+    EXPECT_EQ(BatchPdfPaths("out", c.inputs), expected) << c.inputs.front();
+  }
+}
+
+// Sheets of several characters never share a file, and replace none that was there before
+// unless --force allows it; all are refused before anything is written.
+TEST_F(OtvSheetTest, SeveralPdfFilesLoseNoSheetAndReplaceNothingUnasked) {
+  WriteNamed(folder / "a" / "same.otv", "Pierwszy");
+  WriteNamed(folder / "b" / "same.otv", "Drugi");
+  const fs::path pdfs = folder / "pdf";
+  fs::create_directory(pdfs);
+  const std::vector<std::string> arguments = {"--pdf", (pdfs / "x.pdf").string(),
+                                              (folder / "a" / "same.otv").string(),
+                                              (folder / "b" / "same.otv").string()};
+  const auto sheetIn = [&](const char* name) {
+    return otv::ReadWholeFile(pdfs / name, otv::kDocumentFileLimit);
+  };
+  EXPECT_EQ(Run(arguments), 0);
+  EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Pierwszy Punkty na cechy: 35");
+  EXPECT_EQ(sheetIn("same (b).pdf"), "%PDF O:TV KL Drugi Punkty na cechy: 35");
+
+  fs::remove(pdfs / "same (a).pdf");
+  otv::WriteFileAtomically(pdfs / "same (b).pdf", "cudzy plik");
+  EXPECT_EQ(Run(arguments), kOtvSheetLoadFailed);
+  EXPECT_EQ(err.str(), "otvsheet: " + (pdfs / "same (b).pdf").string() +
+                           ": plik już istnieje; aby go zastąpić, dodaj --force\n"
+                           "otvsheet: nie zapisano żadnego pliku PDF\n");
+  EXPECT_FALSE(fs::exists(pdfs / "same (a).pdf"));
+  EXPECT_EQ(sheetIn("same (b).pdf"), "cudzy plik");
+
+  std::vector<std::string> forced = arguments;
+  forced.insert(forced.begin(), "--force");
+  EXPECT_EQ(Run(forced), 0);
+  EXPECT_EQ(sheetIn("same (b).pdf"), "%PDF O:TV KL Drugi Punkty na cechy: 35");
+
+  // A name that leads to a file this call wrote already is not written again.
+  fs::remove(pdfs / "same (b).pdf");
+  fs::create_symlink("same (a).pdf", pdfs / "same (b).pdf");
+  EXPECT_EQ(Run(forced), kOtvSheetLoadFailed);
+  EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Pierwszy Punkty na cechy: 35");
+  EXPECT_THAT(err.str(), ::testing::StartsWith("otvsheet: " + (pdfs / "same (b).pdf").string() +
+                                               ": w tym pliku jest już karta innej postaci"));
+
+  // The one file the user named is replaced as asked.
+  EXPECT_EQ(Run({"--pdf", (pdfs / "same (a).pdf").string(), (folder / "b" / "same.otv").string()}),
+            0);
+  EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Drugi Punkty na cechy: 35");
+}
+
+// A terminal takes control characters for commands: there the name shows them as symbols; a
+// pipe or a file gets the sheet as it is.
+TEST_F(OtvSheetTest, ControlCharactersOfTheTextsReachATerminalOnlyAsSymbols) {
+  const std::string name = "\x1b[31mX\x07";
+  WriteNamed(folder / "kolor.otv", name);
+  testing::TRuledSheet sheet;
+  testing::BuildRichCharacter(sheet);
+  sheet.SetText(TTextField::Eimie, name);
+  const std::string raw = Utf8Sheet(RenderSheet(sheet, TSheetLayout::Description, testing::kStamp));
+  std::string shown = raw;
+  shown.replace(shown.find(name), name.size(), otv::VisibleText(name));
+  ASSERT_EQ(otv::VisibleText(name), "\u241b[31mX\u2407");
+
+  for (const bool toTerminal : {false, true}) {
+    EXPECT_EQ(Run({(folder / "kolor.otv").string()}, toTerminal), 0);
+    EXPECT_EQ(out.str(), toTerminal ? shown : raw) << toTerminal;
+  }
+}
+
 TEST_F(OtvSheetTest, TheLayoutOptionChoosesTheTextLayoutToo) {
   const std::string file = (folder / "Borgil.otv").string();
   EXPECT_EQ(Run({"--layout", "karta", file}), 0);
@@ -259,7 +359,8 @@ TEST_F(OtvSheetTest, HelpAndUsageErrors) {
         {"--layout", "graficzna", "a.otv"},
         {"--layout=tabela", "a.otv"},
         {"a.otv", "--pdf"},
-        {"--pdf", "a.pdf", "--append", "b.txt", "a.otv"}}) {
+        {"--pdf", "a.pdf", "--append", "b.txt", "a.otv"},
+        {"--force", "a.otv"}}) {
     EXPECT_EQ(Run(arguments), kOtvSheetUsageError);
     EXPECT_NE(err.str().find("otvsheet --help"), std::string::npos);
     EXPECT_EQ(out.str(), "");

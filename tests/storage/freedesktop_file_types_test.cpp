@@ -158,6 +158,59 @@ TEST_F(FileTypeRegistrationTest, AnInstalledEntryThatStartsThisProgramIsMadeTheD
   }
 }
 
+// GLib, for one, cannot load an entry whose Exec holds such a path, even in the form the rules
+// give it: the entry names a link to the program instead, which goes once it is not needed.
+TEST_F(FileTypeRegistrationTest, AProgramInAFolderDesktopsMishandleIsNamedThroughALink) {
+  const std::filesystem::path link = ProgramLinkPath(home.Data());
+  const struct {
+    std::string folder;
+    bool throughLink;
+  } cases[] = {
+      {"it's \"q\" %x $HOME;", true},
+      {"Moje gry", false},  // quoted, as every desktop reads it
+      {"100%", true},
+      {"back\\slash", true},
+      {"gry", false},
+      {"line\nend", true},
+      {"bell\a", true},  // no entry could name it at all
+      {"Gry ż", false},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path program = home.Root() / c.folder / "ostrogar";
+    MakeProgram(program);
+    Register(program.string());
+    const std::string named = c.throughLink ? link.string() : program.string();
+    EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), DesktopEntryText(named)) << c.folder;
+    EXPECT_EQ(std::filesystem::is_symlink(link), c.throughLink) << c.folder;
+    if (c.throughLink) {
+      EXPECT_EQ(std::filesystem::read_symlink(link), program) << c.folder;
+    }
+  }
+}
+
+// The link's name holds nothing but a link of the program's own: anything else there is left
+// alone, and the entry then names the program itself.
+TEST_F(FileTypeRegistrationTest, TheLinkReplacesOnlyALinkOfItsOwn) {
+  const std::filesystem::path link = ProgramLinkPath(home.Data());
+  const std::filesystem::path program = home.Root() / "100%" / "ostrogar";
+  MakeProgram(program);
+  std::filesystem::create_directories(link.parent_path());
+  std::filesystem::create_symlink(home.Root() / "gone" / "ostrogar", link);
+  // What a start killed between making the new link and renaming it left behind.
+  std::filesystem::create_symlink(home.Root() / "gone",
+                                  link.parent_path() / ".ostrogar.ostrogar-link");
+  Register(program.string());
+  EXPECT_EQ(std::filesystem::read_symlink(link), program);
+  EXPECT_FALSE(std::filesystem::exists(
+      std::filesystem::symlink_status(link.parent_path() / ".ostrogar.ostrogar-link")));
+
+  std::filesystem::remove(link);
+  otv::WriteFileAtomically(link, "mój plik");
+  Register(program.string());
+  EXPECT_EQ(TTemporaryHome::Contents(link), "mój plik");
+  EXPECT_EQ(TTemporaryHome::Contents(UserEntry()), DesktopEntryText(program.string()));
+}
+
 TEST_F(FileTypeRegistrationTest, KeepsTheUsersOtherChoices) {
   std::filesystem::create_directories(home.Config());
   otv::WriteFileAtomically(home.Config() / "mimeapps.list",

@@ -17,6 +17,7 @@
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
+#include "tests/common/links.h"
 #include "tests/sheet/sheet_characters.h"
 #include "tests/support/full_disk.h"
 
@@ -298,18 +299,18 @@ TEST_F(OtvSheetTest, SeveralPdfFilesLoseNoSheetAndReplaceNothingUnasked) {
   EXPECT_EQ(Run(forced), 0);
   EXPECT_EQ(sheetIn("same (b).pdf"), "%PDF O:TV KL Drugi Punkty na cechy: 35");
 
-  // A name that leads to a file this call wrote already is not written again.
-  fs::remove(pdfs / "same (b).pdf");
-  fs::create_symlink("same (a).pdf", pdfs / "same (b).pdf");
-  EXPECT_EQ(Run(forced), kOtvSheetLoadFailed);
-  EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Pierwszy Punkty na cechy: 35");
-  EXPECT_THAT(err.str(), ::testing::StartsWith("otvsheet: " + (pdfs / "same (b).pdf").string() +
-                                               ": w tym pliku jest już karta innej postaci"));
-
   // The one file the user named is replaced as asked.
   EXPECT_EQ(Run({"--pdf", (pdfs / "same (a).pdf").string(), (folder / "b" / "same.otv").string()}),
             0);
   EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Drugi Punkty na cechy: 35");
+
+  // A name that leads to a file this call wrote already is not written again.
+  fs::remove(pdfs / "same (b).pdf");
+  OSTROGAR_LINK_OR_SKIP("same (a).pdf", pdfs / "same (b).pdf");
+  EXPECT_EQ(Run(forced), kOtvSheetLoadFailed);
+  EXPECT_EQ(sheetIn("same (a).pdf"), "%PDF O:TV KL Pierwszy Punkty na cechy: 35");
+  EXPECT_THAT(err.str(), ::testing::StartsWith("otvsheet: " + (pdfs / "same (b).pdf").string() +
+                                               ": w tym pliku jest już karta innej postaci"));
 }
 
 // A terminal takes control characters for commands: there the name shows them as symbols; a

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(EditorIcon());
 
   TFEdytor window;
-  window.show();
+  // Before the window is shown: Windows exposes it within show() already.
   if (!commandLine.file.empty()) window.OpenWhenShown(commandLine.file);
+  window.show();
   return QApplication::exec();
 }

@@ -76,8 +76,12 @@ TFEdytor::TFEdytor(IEditorDesktop* desktop, QWidget* parent)
 TFEdytor::~TFEdytor() = default;
 
 void TFEdytor::OpenWhenShown(const std::filesystem::path& file) {
-  fileToOpen_ = file;
   winId();  // the window of the desktop, whose first exposure the filter waits for
+  if (windowHandle()->isExposed()) {
+    QTimer::singleShot(0, this, [this, file] { handlers_.Open(file); });
+    return;
+  }
+  fileToOpen_ = file;
   windowHandle()->installEventFilter(this);
 }
 

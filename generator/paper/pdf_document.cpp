@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <cstdlib>
 
 #include "common/user_error.h"
 #include "generator/paper/paper_output.h"
@@ -56,8 +55,12 @@ std::string PdfTitle(const TPrintDocument& document) {
 
 TPaperSession::TPaperSession() {
   qInstallMessageHandler(KeepSevereMessages);
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifndef _WIN32
+  // Without a display the X and Wayland platforms cannot start; Windows always has its own.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   static int argc = 1;
   static char name[] = "otvsheet";
   static char* argv[] = {name, nullptr};

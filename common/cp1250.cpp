@@ -234,6 +234,14 @@ bool FitsCp1250(char32_t codePoint) {
   return ByteOfCodePoint(codePoint).has_value();
 }
 
+bool IsValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (!DecodeUtf8(text, pos)) return false;
+  }
+  return true;
+}
+
 }  // namespace otv
 
 namespace otv {

@@ -56,6 +56,10 @@ bool FitsCp1250(std::string_view utf8);
 // Whether one Unicode code point can be written in the code page.
 bool FitsCp1250(char32_t codePoint);
 
+// Whether the bytes are well-formed UTF-8 (no overlong form, surrogate or code point beyond
+// U+10FFFF), as every conversion here reads it.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace otv
 
 namespace otv {

@@ -9,14 +9,21 @@ std::string Quoted(const std::filesystem::path& file) {
   return "\u201e" + PathForMessage(file) + "\u201d";
 }
 
-}  // namespace
-
-std::optional<TFileStamp> StampOf(const std::filesystem::path& path) {
+// Whether a regular file lies at the path (links followed).
+bool IsRegularFile(const std::filesystem::path& path) {
   TFileStatus status;
-  if (!Files().StatusAt(TFolder(), path, true, status)) return std::nullopt;
-  return TFileStamp{status.size, status.modified, status.id};
+  return Files().StatusAt(TFolder(), path, true, status) && status.kind == TFileKind::Regular;
 }
 
+// What stands in the way of saving over `file` in place, looked at just before the save.
+enum class TSaveObstacle {
+  None,
+  ReadOnly,          // the file forbids writing itself
+  ChangedElsewhere,  // another program wrote it since it was loaded or saved here
+  Gone,              // it was deleted or moved away since
+};
+
+// `remembered`: the file's stamp at the last load or save; none when the program knows no file.
 TSaveObstacle SaveObstacle(const std::filesystem::path& file,
                            const std::optional<TFileStamp>& remembered) {
   TFileStatus status;
@@ -27,6 +34,9 @@ TSaveObstacle SaveObstacle(const std::filesystem::path& file,
     return TSaveObstacle::ChangedElsewhere;
   return TSaveObstacle::None;
 }
+
+// Where a save in place goes, once the player was asked what needs asking.
+enum class TSaveRoute { InPlace, Elsewhere, Nowhere };
 
 TSaveRoute RouteOfSave(const std::filesystem::path& file,
                        const std::optional<TFileStamp>& remembered, const TSaveQuestions& ask) {
@@ -54,6 +64,18 @@ TSaveRoute RouteOfSave(const std::filesystem::path& file,
   return TSaveRoute::Nowhere;
 }
 
+}  // namespace
+
+std::optional<TFileStamp> StampOf(const std::filesystem::path& path) {
+  TFileStatus status;
+  if (!Files().StatusAt(TFolder(), path, true, status)) return std::nullopt;
+  return TFileStamp{status.size, status.modified, status.id};
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+  return SaveObstacle(path, std::nullopt) == TSaveObstacle::ReadOnly;
+}
+
 bool SaveInPlace(const std::filesystem::path& file, const std::optional<TFileStamp>& remembered,
                  const TSaveQuestions& ask, const std::function<void()>& writeInPlace,
                  const std::function<bool()>& saveElsewhere) {
@@ -79,10 +101,6 @@ bool ShouldOfferReload(const std::filesystem::path& file,
   return true;
 }
 
-bool IsRegularFile(const std::filesystem::path& path) {
-  TFileStatus status;
-  return Files().StatusAt(TFolder(), path, true, status) && status.kind == TFileKind::Regular;
-}
 
 std::string ReadOnlyFileWarning(const std::filesystem::path& file) {
   return "Plik " + Quoted(file) +
@@ -101,6 +119,15 @@ std::string GoneFileNotice(const std::filesystem::path& file) {
 
 std::string ReloadQuestion(const std::filesystem::path& file) {
   return "Plik " + Quoted(file) + " został zmieniony przez inny program. Wczytać go ponownie?";
+}
+
+void WriteTellingFailure(const std::filesystem::path& file, const std::function<void()>& write) {
+  const bool hadFile = IsRegularFile(file);
+  try {
+    write();
+  } catch (const TFileError& error) {
+    throw TUserError(SaveFailureMessage(error, hadFile));
+  }
 }
 
 std::string SaveFailureMessage(const TFileError& error, bool hadFile) {

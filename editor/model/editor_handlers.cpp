@@ -60,12 +60,7 @@ void TEditorHandlers::Warn(const std::string& text) {
 }
 
 void TEditorHandlers::Write(const std::filesystem::path& file) {
-  const bool hadFile = otv::IsRegularFile(file);
-  try {
-    model_.Save(file);
-  } catch (const otv::TFileError& error) {
-    throw otv::TUserError(otv::SaveFailureMessage(error, hadFile));
-  }
+  otv::WriteTellingFailure(file, [&] { model_.Save(file); });
 }
 
 void TEditorHandlers::WindowActivated() {
@@ -145,7 +140,7 @@ bool TEditorHandlers::SaveAs() {
   for (;;) {
     const auto chosen = desktop_.ChooseFileToSave(setup);
     if (!chosen || !MayReplace(*chosen)) return false;
-    if (otv::SaveObstacle(*chosen, std::nullopt) != otv::TSaveObstacle::ReadOnly) {
+    if (!otv::IsReadOnlyFile(*chosen)) {
       Write(*chosen);
       return true;
     }

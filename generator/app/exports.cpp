@@ -52,19 +52,16 @@ static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
 // A failed write says why, and that the file that was there is as it was.
 void Write(TAppContext& app, const TExportRow& row, const std::filesystem::path& file,
            std::string_view bytes) {
-  const bool hadFile = otv::IsRegularFile(file);
   std::error_code noFolder;
   const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
   if (app.savingInto && !noFolder) app.savingInto(absolute.parent_path());
-  try {
+  otv::WriteTellingFailure(file, [&] {
     if (row.mode == TExportMode::Append) {
       otv::AppendToFile(file, bytes);
     } else {
       otv::WriteFileAtomically(file, bytes);
     }
-  } catch (const otv::TFileError& error) {
-    throw otv::TUserError(otv::SaveFailureMessage(error, hadFile));
-  }
+  });
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
     folders_.Set(row.folder, otv::Utf8FromPath(chosen->parent_path()));
     lastFolder_ = chosen->parent_path();
     // A read-only file is never replaced: the player may choose another.
-    if (otv::SaveObstacle(*chosen, std::nullopt) == otv::TSaveObstacle::ReadOnly) {
+    if (otv::IsReadOnlyFile(*chosen)) {
       if (app_.services.messages.AskAboutFile(otv::ReadOnlyFileWarning(*chosen), false) ==
           otv::TFileAnswer::SaveAs) {
         request.proposedName = chosen->filename();

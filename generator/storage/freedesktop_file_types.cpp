@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/atomic_file.h"
+#include "common/cp1250.h"
 #include "common/outside_file.h"
 #include "common/program_info.h"
 #include "common/symbolic_link.h"
@@ -30,43 +31,6 @@ constexpr std::string_view kEscapedInQuotes = "\"`$\\";
 // The characters desktop libraries mishandle in Exec although the rules allow them: those of
 // kEscapedInQuotes, the % the rules double, and the other quote.
 constexpr std::string_view kMishandledInExec = "\"`$\\%'";
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    if (lead < 0x80) {
-      length = 1;
-      codePoint = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      codePoint = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      codePoint = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      codePoint = lead & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 // The escapes every string value of a desktop entry uses.
 std::optional<std::string> EscapedForEntryValue(std::string_view text) {
@@ -157,7 +121,7 @@ bool EntryStartsProgram(const std::filesystem::path& entry, const std::string& p
 }  // namespace
 
 std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
-  if (!IsValidUtf8(programPath)) return std::nullopt;
+  if (!otv::IsValidUtf8(programPath)) return std::nullopt;
   bool quoted = false;
   std::string argument;
   for (const char c : programPath) {
@@ -171,7 +135,7 @@ std::optional<std::string> DesktopExecProgram(std::string_view programPath) {
 }
 
 bool ExecNeedsLink(std::string_view programPath) {
-  return !IsValidUtf8(programPath) ||
+  return !otv::IsValidUtf8(programPath) ||
          std::any_of(programPath.begin(), programPath.end(), [](char c) {
            const auto byte = static_cast<unsigned char>(c);
            return byte < 0x20 || byte == 0x7F ||

@@ -13,7 +13,7 @@
 #include "common/cp1250.h"
 #include "common/outside_file.h"
 #include "common/user_error.h"
-#include "generator/cli/pdf_names.h"
+#include "generator/exports/file_names.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"

@@ -293,8 +293,12 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
   }
 
   if (options.pdf && !setting.pdf) {
-    err << "otvsheet: ta wersja programu nie zapisuje plików PDF\n";
-    return kOtvSheetUsageError;
+    if (setting.pdfUnavailable.empty()) {
+      err << "otvsheet: ta wersja programu nie zapisuje plików PDF\n";
+      return kOtvSheetUsageError;
+    }
+    err << "otvsheet: nie można zapisywać plików PDF. " << OneLine(setting.pdfUnavailable) << "\n";
+    return kOtvSheetLoadFailed;
   }
 
   TPdfBatch pdfs;

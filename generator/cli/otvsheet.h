@@ -19,6 +19,7 @@ struct TOtvSheetSetting {
   // Standard output is a terminal: the control characters of the files' texts are shown as
   // visible symbols there.
   bool toTerminal = false;
+  std::string pdfUnavailable = {};  // why there is no `pdf`, when the program could have one
 };
 
 inline constexpr int kOtvSheetLoadFailed = 1;

@@ -46,7 +46,7 @@ TEST(ManeuverCatalogue, ReadsTheFourSectionsInOrder) {
 TEST(ManeuverCatalogue, CutsLongNamesToTheirFirstHundredCharacters) {
   const auto catalogue = Read("good.dat");
   const std::string name(catalogue.lists[2][0].Name);
-  EXPECT_EQ(name, "Ł" + std::string(99, 'a'));
+  EXPECT_EQ(name, std::string("Ł").append(99, 'a'));
   EXPECT_EQ(ManeuverItemText(catalogue.lists[2][0]), name + " (3/4)");
 }
 

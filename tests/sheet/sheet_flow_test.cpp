@@ -59,7 +59,7 @@ class TCharacterMaker {
     if (Chance(15)) {
       sheet.SetText(F::Eimie, "");
     } else {
-      sheet.SetText(F::Eimie, Chance(15) ? std::string(2000, 'M') + " Żaneta" : Text());
+      sheet.SetText(F::Eimie, Chance(15) ? std::string(2000, 'M').append(" Żaneta") : Text());
     }
     sheet.SetText(F::ERasa, Text());
     sheet.SetText(F::EProfesja, Text());

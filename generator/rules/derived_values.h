@@ -32,6 +32,18 @@ constexpr std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
   return {a1, Wrap32(std::int64_t{a1} + a2), Wrap32(std::int64_t{a1} + a2 + a3), z};
 }
 
+// The points of each health stage from its threshold: those above the highest threshold before
+// it. A threshold below an earlier one (only an edited file has one) leaves its stage empty.
+constexpr std::array<std::int64_t, 4> HealthStagePoints(const std::array<std::int32_t, 4>& limits) {
+  std::array<std::int64_t, 4> points{};
+  std::int64_t before = 0;
+  for (std::size_t stage = 0; stage < limits.size(); ++stage) {
+    points[stage] = std::max<std::int64_t>(0, limits[stage] - before);
+    before = std::max<std::int64_t>(before, limits[stage]);
+  }
+  return points;
+}
+
 // The modifier of a defence block for the level of Zwinnosc or Wola: 1, 1, 2, 2, 3, ...
 constexpr std::int32_t DefenceModifier(std::int64_t level) {
   return Wrap32((level + 1) / 2);

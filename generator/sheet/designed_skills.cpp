@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generator/model/trait_table.h"
+#include "generator/rules/skill_rule.h"
 #include "generator/sheet/skill_order.h"
 
 namespace ostrogar {
@@ -80,9 +81,9 @@ std::string SkillText(const TCharacterSheet& sheet, const TSkillLine& line, bool
 
 TSheetRow SkillRow(const TCharacterSheet& sheet, const TSkillLine& line, bool underOwnKind) {
   const TTraitId skill = line.skill;
-  // A skill the race gave: it has a floor and no loaded file marked it as not innate.
-  const bool innate = sheet.TraitMin(skill) != 0 && sheet.NieWrodzona(skill) == 0;
-  return {SkillText(sheet, line, underOwnKind), {std::to_string(sheet.TraitValue(skill))}, innate};
+  return {SkillText(sheet, line, underOwnKind),
+          {std::to_string(sheet.TraitValue(skill))},
+          IsInnate(sheet, skill)};
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ std::vector<TSheetGroup> DesignedSkillGroups(const TCharacterSheet& sheet) {
     TSheetGroup group{HeadingText(heading), {}};
     const bool slotKind = IsSlotSkill(heading.named);
     for (const TSkillLine& line : SkillLines())
-      if (line.groups == heading.groups && sheet.TraitValue(line.skill) > 0)
+      if (line.groups == heading.groups && HasSkill(sheet, line.skill))
         group.rows.push_back(SkillRow(sheet, line, slotKind));
     if (!group.rows.empty()) groups.push_back(std::move(group));
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/model/character_sheet.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/sheet/sheet_lines.h"
 #include "generator/sheet/skill_order.h"
 
@@ -46,8 +47,10 @@ class TSheetRenderer {
   void Tail();
   void Skill(const TSkillLine& line);
   void SkillsOf(unsigned groups);
-  void ContinuedLines(std::string_view prefix, TLinesField field);
-  void PowerLines(TTraitId skill, std::string_view prefix, TLinesField field);
+  void ContinuedLines(TLinesField field);
+  void PowerLines(TTraitId skill, TLinesField field);
+  void Values(const TFieldGroup& group);
+  void Defences(const TFieldGroup& group);
   void Maneuvers();
 
   std::string Value(TTraitId id) const;

@@ -21,7 +21,8 @@ struct TFieldRow {
   // What a screen reader calls the control where the caption does not say enough; empty where
   // the caption beside it names it.
   std::string_view spoken = {};
-  std::string_view hint = {};  // the tooltip
+  // The tooltip: the control's own, or its caption's where the control has one for its block.
+  std::string_view hint = {};
   // The name both sheets give the field, its short form and the unit written after its value.
   std::string_view sheetName = {};
   std::string_view abbreviation = {};

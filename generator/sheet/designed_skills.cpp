@@ -41,14 +41,7 @@ constexpr std::array kSkillHeadings = {
 
 // The labels of the text layouts keep two old misspellings; the designed sheet spells them
 // as the skill page does.
-struct TSpelling {
-  TTraitId skill;
-  std::string_view label;
-};
-constexpr std::array kSpellings = {
-    TSpelling{Zbieranieinf, "Zbieranie informacji"},
-    TSpelling{Ryboustwo, "Rybołówstwo"},
-};
+constexpr std::array kSpelledAsOnTheSkillPage = {Zbieranieinf, Ryboustwo};
 
 // The text without its outer spaces and with every inner run of spaces made one.
 std::string Tidy(std::string_view text) {
@@ -70,8 +63,8 @@ std::string HeadingText(const TSkillHeading& heading) {
 // A fixed skill by its printed label; a named slot by its name, after the kind's word only where
 // the heading does not already say it ("Wiedza: potwory" under Intelekt).
 std::string SkillText(const TCharacterSheet& sheet, const TSkillLine& line, bool underOwnKind) {
-  for (const TSpelling& spelling : kSpellings)
-    if (spelling.skill == line.skill) return std::string(spelling.label);
+  for (const TTraitId skill : kSpelledAsOnTheSkillPage)
+    if (skill == line.skill) return std::string(TraitInfo(skill).label);
   if (!IsSlotSkill(line.skill)) return Tidy(line.label);
   const std::string name = Tidy(sheet.SlotName(line.skill));
   const std::string kind = underOwnKind ? std::string() : Tidy(line.label);

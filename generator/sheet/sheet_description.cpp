@@ -11,6 +11,7 @@
 #include "generator/rules/derived_values.h"
 #include "generator/rules/skill_rule.h"
 #include "generator/sheet/designed_skills.h"
+#include "generator/sheet/sheet_headings.h"
 
 namespace ostrogar {
 namespace {
@@ -78,7 +79,7 @@ std::vector<TSheetRow> TextRows(const otv::TPackedLines& lines) {
 }
 
 TSheetSection CharacterSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Character, "Postać", {}, {}, {}, {}, {}};
+  TSheetSection section{S::Character, std::string(kCharacterHeading), {}, {}, {}, {}, {}};
   section.values.push_back({NameOnSheet(ERasa), sheet.Text(ERasa), TValueWidth::Normal});
   if (sheet.IsChecked(TCheckField::CProfesja))
     section.values.push_back({NameOnSheet(EProfesja), sheet.Text(EProfesja), TValueWidth::Normal});
@@ -90,10 +91,11 @@ TSheetSection CharacterSection(const TCharacterSheet& sheet) {
 }
 
 TSheetSection AttributesSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Attributes, "Cechy", {}, {"Wartość", "Min.", "Maks."}, {}, {}, {}};
+  TSheetSection section{
+      S::Attributes, std::string(kAttributesHeading), {}, {"Wartość", "Min.", "Maks."}, {}, {}, {}};
   for (const TTraitId attribute : ostrogar::Attributes()) {
-    if (attribute == Kondycja) section.groups.push_back({"Cechy Ciała", {}});
-    if (attribute == Intelekt) section.groups.push_back({"Cechy Ducha", {}});
+    if (attribute == Kondycja) section.groups.push_back({std::string(kBodyAttributesHeading), {}});
+    if (attribute == Intelekt) section.groups.push_back({std::string(kMindAttributesHeading), {}});
     section.groups.back().rows.push_back(
         {std::string(TraitInfo(attribute).label),
          {std::to_string(sheet.TraitValue(attribute)), std::to_string(sheet.TraitMin(attribute)),
@@ -133,13 +135,14 @@ TSheetSection VitalitySection(const TCharacterSheet& sheet) {
 }
 
 TSheetSection SkillsSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Skills, "Umiejętności", {}, {}, DesignedSkillGroups(sheet), {}, {}};
+  TSheetSection section{
+      S::Skills, std::string(kSkillsHeading), {}, {}, DesignedSkillGroups(sheet), {}, {}};
   const auto marked = [](const TSheetGroup& group) {
     return std::any_of(group.rows.begin(), group.rows.end(),
                        [](const TSheetRow& row) { return row.marked; });
   };
   if (std::any_of(section.groups.begin(), section.groups.end(), marked))
-    section.footnote = "* Umiejętności otrzymane dzięki rasie";
+    section.footnote = kInnateFootnote;
   return section;
 }
 

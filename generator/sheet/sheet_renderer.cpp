@@ -6,8 +6,10 @@
 
 #include "generator/model/counter.h"
 #include "generator/model/field_catalogue.h"
+#include "generator/model/trait_table.h"
 #include "generator/rules/skill_budget.h"
 #include "generator/rules/skill_rule.h"
+#include "generator/sheet/sheet_headings.h"
 #include "generator/sheet/skill_order.h"
 
 namespace ostrogar {
@@ -20,25 +22,22 @@ constexpr std::string_view kRule = "---------------------------------------";
 constexpr std::string_view kTitle = "Ostrogar: Tarvenia - Kadrelin";
 constexpr std::string_view kAlert = " (!)";
 
+// An attribute of the card, written by its label, with the group of skills listed under it.
 struct TAttributeLine {
   TTraitId attribute;
-  std::string_view text;
   unsigned groups;
 };
 
 constexpr std::array kBodyAttributes = {
-    TAttributeLine{Kondycja, " Kondycja: ", kKondycjaGroup},
-    TAttributeLine{Poruszanie, " Poruszanie: ", 0},
-    TAttributeLine{Sila, " Siła: ", kSilaGroup},
-    TAttributeLine{Zmysly, " Zmysły: ", kZmyslyGroup},
-    TAttributeLine{Zrecznosc, " Zręczność: ", kZrecznoscGroup},
-    TAttributeLine{Zwinnosc, " Zwinność: ", kZwinnoscGroup},
+    TAttributeLine{Kondycja, kKondycjaGroup},   TAttributeLine{Poruszanie, 0},
+    TAttributeLine{Sila, kSilaGroup},           TAttributeLine{Zmysly, kZmyslyGroup},
+    TAttributeLine{Zrecznosc, kZrecznoscGroup}, TAttributeLine{Zwinnosc, kZwinnoscGroup},
 };
 
 constexpr std::array kMindAttributes = {
-    TAttributeLine{Intelekt, " Intelekt: ", kIntelektGroup},
-    TAttributeLine{Oglada, " Ogłada: ", kOgladaGroup},
-    TAttributeLine{Wola, " Wola: ", kWolaGroup},
+    TAttributeLine{Intelekt, kIntelektGroup},
+    TAttributeLine{Oglada, kOgladaGroup},
+    TAttributeLine{Wola, kWolaGroup},
 };
 
 constexpr std::array kSlotBlocks = {kRzemiosloBlock, kSztukaBlock, kWystepyBlock, kWlasnaBlock};
@@ -131,12 +130,6 @@ void TSheetRenderer::EmitEach(const otv::TPackedLines& lines) {
     Emit(line);
 }
 
-void TSheetRenderer::Heading(std::string_view text) {
-  style_ = TLineStyle::Heading;
-  Emit(text);
-  style_ = TLineStyle::Plain;
-}
-
 std::string TSheetRenderer::Value(TTraitId id) const {
   return std::to_string(sheet_.TraitValue(id));
 }
@@ -168,7 +161,7 @@ void TSheetRenderer::Head() {
   Blank();
   Blank();
 
-  Heading("Postać");
+  Heading(kCharacterHeading);
   const bool profession = sheet_.IsChecked(TCheckField::CProfesja);
   Add(Text(Eimie), " ", profession ? "- " : "",
       profession ? std::string_view(Text(EProfesja)) : std::string_view());
@@ -202,7 +195,7 @@ void TSheetRenderer::SkillsOf(unsigned groups) {
 }
 
 void TSheetRenderer::Description() {
-  Heading("Cechy");
+  Heading(kAttributesHeading);
   Add("  Ko: ", Value(Kondycja));
   Add("  Po: ", Value(Poruszanie));
   Add("  Si: ", Value(Sila));
@@ -213,7 +206,7 @@ void TSheetRenderer::Description() {
   Add("  Og: ", Value(Oglada));
   Emit("  Wo: ", Value(Wola));
   Blank();
-  Heading("Umiejętności");
+  Heading(kSkillsHeading);
   for (const TSkillLine& line : SkillLines())
     Skill(line);
 }
@@ -221,17 +214,17 @@ void TSheetRenderer::Description() {
 void TSheetRenderer::Card() {
   const auto attributes = [this](const auto& table) {
     for (const TAttributeLine& line : table) {
-      Emit(line.text, Value(line.attribute));
+      Emit(" ", TraitInfo(line.attribute).label, ": ", Value(line.attribute));
       SkillsOf(line.groups);
     }
   };
   Heading("Cechy i Umiejętności");
   Blank();
-  Heading(" Cechy Ciała");
+  Heading(" ", kBodyAttributesHeading);
   Blank();
   attributes(kBodyAttributes);
   Blank();
-  Heading(" Cechy Ducha");
+  Heading(" ", kMindAttributesHeading);
   Blank();
   attributes(kMindAttributes);
   Blank();
@@ -298,7 +291,7 @@ void TSheetRenderer::Maneuvers() {
 }
 
 void TSheetRenderer::Tail() {
-  Emit(" * Umiejętności otrzymane dzięki rasie");
+  Emit(" ", kInnateFootnote);
   Blank();
   Heading(kPersonality.heading);
   for (const TTextField value : kPersonality) {

@@ -39,7 +39,12 @@ class TSheetRenderer {
   void WritePending();
   // Each line as a line of its own; text pending joins the first.
   void EmitEach(const otv::TPackedLines& lines);
-  void Heading(std::string_view text);
+  template <typename... Pieces>
+  void Heading(const Pieces&... pieces) {
+    style_ = TLineStyle::Heading;
+    Emit(pieces...);
+    style_ = TLineStyle::Plain;
+  }
 
   void Head();
   void Description();

@@ -29,7 +29,10 @@ static_assert(ObjectNamesAreUnique());
 constexpr std::array kEveryGroup = {kPhysicalDefences, kMagicalDefences, kActionPoints,
                                     kMovementAndLoad,  kHealthStages,    kPersonality};
 
-// A field stands in one block at most, and every field of a block has a name on the sheets.
+static_assert(kSummaryValues.count <= kMostGroupFields);
+
+// A field stands in one block of the sheets at most, and every field of such a block has a name
+// on the sheets.
 constexpr bool GroupsAreSound() {
   std::array<int, kTextFieldNames.size()> seen{};
   for (const TFieldGroup& group : kEveryGroup) {

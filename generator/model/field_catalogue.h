@@ -172,8 +172,8 @@ constexpr const TFieldRow<TSliderField>& RowOf(TSliderField slider) {
   return kSliderFieldRows[IndexOf(slider)];
 }
 
-// The blocks in which the sheets group values, each with its fields in the sheets' order.
-inline constexpr std::size_t kMostGroupFields = 4;
+// The blocks in which the window and the sheets group values, each with its fields in order.
+inline constexpr std::size_t kMostGroupFields = 8;
 
 struct TFieldGroup {
   std::string_view heading;
@@ -200,6 +200,13 @@ inline constexpr TFieldGroup kHealthStages{
 inline constexpr TFieldGroup kPersonality{
     "Osobowość", {TTextField::Lprzygoda, TTextField::Lreputacja, TTextField::LHon}, 3};
 // clang-format on
+
+// The values the summary page lists with their captions, above the defences and health stages.
+inline constexpr TFieldGroup kSummaryValues{
+    "",
+    {TTextField::EPM, TTextField::EPW, TTextField::EZyw, TTextField::Eudzw, TTextField::Eudzwm,
+     TTextField::Eszm, TTextField::Eszybw},
+    7};
 
 // The derived values of the sheets, block by block in the sheets' order.
 inline constexpr std::array kDerivedGroups = {kPhysicalDefences, kMagicalDefences, kActionPoints,

@@ -21,6 +21,8 @@ constexpr std::int32_t MaxOf4(std::int32_t a, std::int32_t b, std::int32_t c, st
   return std::max({a, b, c, d});
 }
 
+inline constexpr std::size_t kHealthStageCount = 4;
+
 // The four health stage thresholds (healthy, bruised, wounded, dying) for a vitality z: z cut
 // into four nearly equal parts, the larger parts first, summed up.
 constexpr std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
@@ -34,8 +36,9 @@ constexpr std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
 
 // The points of each health stage from its threshold: those above the highest threshold before
 // it. A threshold below an earlier one (only an edited file has one) leaves its stage empty.
-constexpr std::array<std::int64_t, 4> HealthStagePoints(const std::array<std::int32_t, 4>& limits) {
-  std::array<std::int64_t, 4> points{};
+constexpr std::array<std::int64_t, kHealthStageCount> HealthStagePoints(
+    const std::array<std::int32_t, kHealthStageCount>& limits) {
+  std::array<std::int64_t, kHealthStageCount> points{};
   std::int64_t before = 0;
   for (std::size_t stage = 0; stage < limits.size(); ++stage) {
     points[stage] = std::max<std::int64_t>(0, limits[stage] - before);

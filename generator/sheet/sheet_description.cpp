@@ -120,7 +120,8 @@ TSheetSection DerivedSection(const TCharacterSheet& sheet) {
 TSheetSection VitalitySection(const TCharacterSheet& sheet) {
   TSheetSection section{S::Vitality, std::string(kHealthStages.heading), {}, {}, {}, {}, {}};
   section.values.push_back({NameOnSheet(EZyw), sheet.Text(EZyw), TValueWidth::Narrow});
-  std::array<std::int32_t, kHealthStages.fields.size()> limits{};
+  static_assert(kHealthStages.count == kHealthStageCount);
+  std::array<std::int32_t, kHealthStageCount> limits{};
   std::size_t stage = 0;
   for (const TTextField field : kHealthStages)
     limits[stage++] = NumberOr0(sheet.Text(field));

@@ -56,7 +56,7 @@ QGridLayout* BuildPools(const TPageContext& context) {
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
   int row = 0;
-  for (const F field : {F::EPM, F::EPW, F::EZyw, F::Eudzw, F::Eudzwm, F::Eszm, F::Eszybw}) {
+  for (const F field : kSummaryValues) {
     QLineEdit* box = MakeValueBox(context, field, kPoolDigits);
     grid->addWidget(BuddyLabel(RowOf(field).caption, box), row, 0);
     grid->addWidget(box, row++, 1, Qt::AlignTop);

@@ -19,6 +19,9 @@
 #include "generator/app/command_help.h"
 #include "generator/app/commands.h"
 #include "generator/app/help_topics.h"
+#include "generator/model/field_catalogue.h"
+#include "generator/model/trait_table.h"
+#include "generator/rules/derived_values.h"
 
 namespace {
 
@@ -144,7 +147,38 @@ std::string TopicList() {
   return html + "</ul>\n";
 }
 
+// What a derived value is computed from, as the player knows it.
+std::string InputName(const ostrogar::TDerivedInput& input) {
+  using TKind = ostrogar::TDerivedInput::TKind;
+  switch (input.kind) {
+    case TKind::Level:
+      return std::string(ostrogar::TraitInfo(input.trait).label);
+    case TKind::Shown:
+      return std::string(ostrogar::RowOf(input.field).spoken);
+    case TKind::DryadBonus:
+      return "premia driady";
+  }
+  return {};
+}
+
+// The derived values of the summary page in the order the rules compute them, each with what it
+// is computed from.
+std::string DerivedList() {
+  std::string html =
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+      "<tr><th>Wartość</th><th>Liczona z</th></tr>\n";
+  for (const ostrogar::TDerivedValue& value : ostrogar::kDerivedValues) {
+    std::string inputs;
+    for (const ostrogar::TDerivedInput& input : value.reads)
+      inputs += (inputs.empty() ? "" : ", ") + InputName(input);
+    html += "<tr><td>" + Escaped(ostrogar::RowOf(value.field).spoken) + "</td><td>" +
+            Escaped(inputs) + "</td></tr>\n";
+  }
+  return html + "</table>\n";
+}
+
 std::string List(std::string_view name) {
+  if (name == "wartosci") return DerivedList();
   if (name == "tematy") return TopicList();
   if (name == "menu") return MenuList();
   if (name == "panel") return ButtonList(TControlPlace::Panel);

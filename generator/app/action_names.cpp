@@ -1,49 +1,16 @@
 #include "generator/app/action_names.h"
 
+#include "generator/model/field_catalogue.h"
 #include "generator/model/trait_table.h"
 
 namespace ostrogar {
 namespace {
 
-const char* CaptionOf(TTextField field) {
-  switch (field) {
-    case TTextField::Eimie:
-      return "Imię";
-    case TTextField::ERasa:
-      return "Rasa";
-    case TTextField::EProfesja:
-      return "Profesja";
-    case TTextField::EPrzeznaczenie:
-      return "Przeznaczenie";
-    case TTextField::EMan1:
-      return "Manewry (wydane)";
-    case TTextField::Eman2:
-      return "Manewry (przeznaczone)";
-    default:
-      return "pole";
-  }
-}
-
-const char* CaptionOf(TLinesField field) {
-  switch (field) {
-    case TLinesField::MinfoP:
-      return "Info Początkowe";
-    case TLinesField::MInfo:
-      return "Info Końcowe";
-    case TLinesField::MWypos:
-      return "Wyposażenie";
-    case TLinesField::MBron:
-      return "Broń";
-    case TLinesField::MZbroja:
-      return "Zbroja";
-    case TLinesField::Mczary:
-      return "Czary";
-    case TLinesField::Mznaki:
-      return "Znaki";
-    case TLinesField::MModlitwy:
-      return "Modlitwy";
-  }
-  return "pole";
+// A field the player does not change directly has no step name of its own.
+template <typename Field>
+std::string EditName(Field field) {
+  const std::string_view step = RowOf(field).undoStep;
+  return "Edycja: " + std::string(step.empty() ? "pole" : step);
 }
 
 }  // namespace
@@ -57,30 +24,19 @@ std::string SlotNameActionName(TTraitId slot) {
 }
 
 std::string TextActionName(TTextField field) {
-  return std::string("Edycja: ") + CaptionOf(field);
+  return EditName(field);
 }
 
 std::string LinesActionName(TLinesField field) {
-  return std::string("Edycja: ") + CaptionOf(field);
+  return EditName(field);
 }
 
 std::string CheckActionName(TCheckField field) {
-  switch (field) {
-    case TCheckField::CProfesja:
-      return "Profesja";
-    case TCheckField::CDolacz:
-      return "Dołącz do pliku/wydruku";
-    case TCheckField::ZC:
-      return "Zliczaj czary";
-    case TCheckField::RBKar:
-    case TCheckField::RBGraf:
-      return "Układ wydruku";
-  }
-  return "Pole wyboru";
+  return std::string(RowOf(field).undoStep);
 }
 
 std::string SliderActionName(TSliderField slider) {
-  return slider == TSliderField::SOS1 ? "Osobowość: 4 punkty" : "Osobowość: 3 punkty";
+  return std::string(RowOf(slider).undoStep);
 }
 
 std::string ManeuverActionName(std::string_view maneuver) {

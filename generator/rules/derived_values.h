@@ -21,6 +21,8 @@ constexpr std::int32_t MaxOf4(std::int32_t a, std::int32_t b, std::int32_t c, st
   return std::max({a, b, c, d});
 }
 
+inline constexpr std::size_t kHealthStageCount = 4;
+
 // The four health stage thresholds (healthy, bruised, wounded, dying) for a vitality z: z cut
 // into four nearly equal parts, the larger parts first, summed up.
 constexpr std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
@@ -30,6 +32,19 @@ constexpr std::array<std::int32_t, 4> SplitVitality(std::int32_t z) {
   const std::int32_t a2 = r >= 2 ? q + 1 : q;
   const std::int32_t a3 = r >= 3 ? q + 1 : q;
   return {a1, Wrap32(std::int64_t{a1} + a2), Wrap32(std::int64_t{a1} + a2 + a3), z};
+}
+
+// The points of each health stage from its threshold: those above the highest threshold before
+// it. A threshold below an earlier one (only an edited file has one) leaves its stage empty.
+constexpr std::array<std::int64_t, kHealthStageCount> HealthStagePoints(
+    const std::array<std::int32_t, kHealthStageCount>& limits) {
+  std::array<std::int64_t, kHealthStageCount> points{};
+  std::int64_t before = 0;
+  for (std::size_t stage = 0; stage < limits.size(); ++stage) {
+    points[stage] = std::max<std::int64_t>(0, limits[stage] - before);
+    before = std::max<std::int64_t>(before, limits[stage]);
+  }
+  return points;
 }
 
 // The modifier of a defence block for the level of Zwinnosc or Wola: 1, 1, 2, 2, 3, ...

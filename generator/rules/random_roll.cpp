@@ -48,7 +48,7 @@ int TLinearCongruentialRandom::NextFrom0To5() {
 }
 
 void BLosujCechyClick(TCharacterSheet& sheet, IRandomSource& random) {
-  const std::int64_t skillsTaken = std::int64_t{SkillCountBudget(sheet)} - sheet.Number(F::EIloscU);
+  const std::int64_t skillsTaken = SkillsChosen(sheet);
   const std::int64_t pointsSpent =
       std::int64_t{SkillPointBudget(sheet)} - sheet.Number(F::EUmiejetnosci);
 

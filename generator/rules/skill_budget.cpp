@@ -19,4 +19,8 @@ std::int32_t SkillCountBudget(const TCharacterSheet& sheet) {
   return Wrap32(std::int64_t{sheet.TraitValue(TTraitId::Intelekt)} * kSkillsPerIntelektLevel);
 }
 
+std::int64_t SkillsChosen(const TCharacterSheet& sheet) {
+  return std::int64_t{SkillCountBudget(sheet)} - sheet.Number(TTextField::EIloscU);
+}
+
 }  // namespace ostrogar

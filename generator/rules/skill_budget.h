@@ -19,4 +19,8 @@ std::int32_t SkillPointBudget(const TCharacterSheet& sheet);
 // 3 x Intelekt: how many skills the character may learn in all.
 std::int32_t SkillCountBudget(const TCharacterSheet& sheet);
 
+// How many skills the character has taken: the budget less those still to learn in EIloscU.
+// Wider than the counters, so that an overspent or edited count is told as it is.
+std::int64_t SkillsChosen(const TCharacterSheet& sheet);
+
 }  // namespace ostrogar

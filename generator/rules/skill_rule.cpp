@@ -38,8 +38,16 @@ void GiveRefund(TCharacterSheet& sheet, TTraitId skill, std::int32_t refund) {
 
 }  // namespace
 
+bool IsInnate(const TCharacterSheet& sheet, TTraitId skill) {
+  return sheet.TraitMin(skill) != 0 && sheet.NieWrodzona(skill) == 0;
+}
+
+bool HasSkill(const TCharacterSheet& sheet, TTraitId skill) {
+  return sheet.TraitValue(skill) != 0;
+}
+
 bool IsBonusEligible(const TCharacterSheet& sheet, TTraitId skill) {
-  return sheet.pools.czlowiek && sheet.TraitMin(skill) != 0 && sheet.NieWrodzona(skill) == 0;
+  return sheet.pools.czlowiek && IsInnate(sheet, skill);
 }
 
 void SPlywanieChangingEx(TCharacterSheet& sheet, TTraitId skill, int target, TStepDirection d) {

@@ -7,6 +7,13 @@
 // (racial) skills from a bonus of 5 points first.
 namespace ostrogar {
 
+// A skill the race gave: it has a floor and no loaded file marked it as not innate.
+bool IsInnate(const TCharacterSheet& sheet, TTraitId skill);
+
+// Whether the character has the skill at all: every level but 0 counts, a negative one that only
+// an edited file can bring included.
+bool HasSkill(const TCharacterSheet& sheet, TTraitId skill);
+
 // Whether a step of this skill is paid from the human innate bonus first.
 bool IsBonusEligible(const TCharacterSheet& sheet, TTraitId skill);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generator/model/trait_table.h"
+#include "generator/rules/skill_rule.h"
 #include "generator/sheet/skill_order.h"
 
 namespace ostrogar {
@@ -40,14 +41,7 @@ constexpr std::array kSkillHeadings = {
 
 // The labels of the text layouts keep two old misspellings; the designed sheet spells them
 // as the skill page does.
-struct TSpelling {
-  TTraitId skill;
-  std::string_view label;
-};
-constexpr std::array kSpellings = {
-    TSpelling{Zbieranieinf, "Zbieranie informacji"},
-    TSpelling{Ryboustwo, "Rybołówstwo"},
-};
+constexpr std::array kSpelledAsOnTheSkillPage = {Zbieranieinf, Ryboustwo};
 
 // The text without its outer spaces and with every inner run of spaces made one.
 std::string Tidy(std::string_view text) {
@@ -69,8 +63,8 @@ std::string HeadingText(const TSkillHeading& heading) {
 // A fixed skill by its printed label; a named slot by its name, after the kind's word only where
 // the heading does not already say it ("Wiedza: potwory" under Intelekt).
 std::string SkillText(const TCharacterSheet& sheet, const TSkillLine& line, bool underOwnKind) {
-  for (const TSpelling& spelling : kSpellings)
-    if (spelling.skill == line.skill) return std::string(spelling.label);
+  for (const TTraitId skill : kSpelledAsOnTheSkillPage)
+    if (skill == line.skill) return std::string(TraitInfo(skill).label);
   if (!IsSlotSkill(line.skill)) return Tidy(line.label);
   const std::string name = Tidy(sheet.SlotName(line.skill));
   const std::string kind = underOwnKind ? std::string() : Tidy(line.label);
@@ -80,9 +74,9 @@ std::string SkillText(const TCharacterSheet& sheet, const TSkillLine& line, bool
 
 TSheetRow SkillRow(const TCharacterSheet& sheet, const TSkillLine& line, bool underOwnKind) {
   const TTraitId skill = line.skill;
-  // A skill the race gave: it has a floor and no loaded file marked it as not innate.
-  const bool innate = sheet.TraitMin(skill) != 0 && sheet.NieWrodzona(skill) == 0;
-  return {SkillText(sheet, line, underOwnKind), {std::to_string(sheet.TraitValue(skill))}, innate};
+  return {SkillText(sheet, line, underOwnKind),
+          {std::to_string(sheet.TraitValue(skill))},
+          IsInnate(sheet, skill)};
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ std::vector<TSheetGroup> DesignedSkillGroups(const TCharacterSheet& sheet) {
     TSheetGroup group{HeadingText(heading), {}};
     const bool slotKind = IsSlotSkill(heading.named);
     for (const TSkillLine& line : SkillLines())
-      if (line.groups == heading.groups && sheet.TraitValue(line.skill) > 0)
+      if (line.groups == heading.groups && HasSkill(sheet, line.skill))
         group.rows.push_back(SkillRow(sheet, line, slotKind));
     if (!group.rows.empty()) groups.push_back(std::move(group));
   }

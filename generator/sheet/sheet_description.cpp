@@ -5,9 +5,13 @@
 #include <string_view>
 
 #include "common/integer_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/model/trait_table.h"
 #include "generator/powers/maneuver_tab.h"
+#include "generator/rules/derived_values.h"
+#include "generator/rules/skill_rule.h"
 #include "generator/sheet/designed_skills.h"
+#include "generator/sheet/sheet_headings.h"
 
 namespace ostrogar {
 namespace {
@@ -20,70 +24,46 @@ using S = TSheetSectionId;
 // its threshold alone.
 constexpr int kMostBoxesPerStage = 100;
 
-struct TNamedField {
-  TTextField field;
-  std::string_view label;
-};
-
-constexpr std::array kPersonality = {
-    TNamedField{Lprzygoda, "Przygoda"},
-    TNamedField{Lreputacja, "Reputacja"},
-    TNamedField{LHon, "Honor"},
-};
-
-constexpr std::array kHealthStages = {
-    TNamedField{EZdrowy, "Zdrowy"},
-    TNamedField{EPoobijany, "Poobijany"},
-    TNamedField{EPokaleczony, "Pokaleczony"},
-    TNamedField{EUmierajacy, "Umierający"},
-};
-
-// The rows of the derived values under their headings, in the order of the box.
-struct TDerivedRow {
-  std::string_view heading;
-  std::string_view text;
-  TTextField field;
-  std::string_view unit = "";
-};
-
-constexpr std::array kDerivedRows = {
-    TDerivedRow{"Obrona fizyczna", "dystans (D)", FD},
-    TDerivedRow{"Obrona fizyczna", "broń (B)", FB},
-    TDerivedRow{"Obrona fizyczna", "wręcz (W)", FW},
-    TDerivedRow{"Obrona magiczna", "czary (C)", MC},
-    TDerivedRow{"Obrona magiczna", "modlitwy (M)", MM},
-    TDerivedRow{"Obrona magiczna", "znaki (Z)", MZ},
-    TDerivedRow{"Punkty", "Punkty Walki (PW)", EPW},
-    TDerivedRow{"Punkty", "Punkty Mocy (PM)", EPM},
-    TDerivedRow{"Ruch i udźwig", "Szybkość marszu", Eszm, " km/8h"},
-    TDerivedRow{"Ruch i udźwig", "Szybkość w walce", Eszybw, " m/rundę"},
-    TDerivedRow{"Ruch i udźwig", "Udźwig", Eudzw, " kg"},
-    TDerivedRow{"Ruch i udźwig", "Udźwig maksymalny", Eudzwm, " kg"},
-};
-
 struct TPowerGroup {
   TTraitId skill;
   TLinesField list;
-  std::string_view heading;
 };
 
 constexpr std::array kPowerGroups = {
-    TPowerGroup{Magia, TLinesField::Mczary, "Czary"},
-    TPowerGroup{Modlitwy, TLinesField::MModlitwy, "Modlitwy"},
-    TPowerGroup{Znaki, TLinesField::Mznaki, "Znaki"},
+    TPowerGroup{Magia, TLinesField::Mczary},
+    TPowerGroup{Modlitwy, TLinesField::MModlitwy},
+    TPowerGroup{Znaki, TLinesField::Mznaki},
 };
 
 struct TLinesSection {
   TSheetSectionId id;
   TLinesField field;
-  std::string_view heading;
 };
 
 constexpr std::array kBelongings = {
-    TLinesSection{S::Weapons, TLinesField::MBron, "Broń"},
-    TLinesSection{S::Armour, TLinesField::MZbroja, "Zbroja"},
-    TLinesSection{S::Equipment, TLinesField::MWypos, "Wyposażenie"},
+    TLinesSection{S::Weapons, TLinesField::MBron},
+    TLinesSection{S::Armour, TLinesField::MZbroja},
+    TLinesSection{S::Equipment, TLinesField::MWypos},
 };
+
+template <typename Field>
+std::string NameOnSheet(Field field) {
+  return std::string(RowOf(field).sheetName);
+}
+
+// "dystans (D)": the name with its short form, where it has one.
+std::string DerivedName(TTextField field) {
+  const std::string_view abbreviation = RowOf(field).abbreviation;
+  if (abbreviation.empty()) return NameOnSheet(field);
+  return NameOnSheet(field) + " (" + std::string(abbreviation) + ")";
+}
+
+// "24 km/8h": the value with its unit, where it has one.
+std::string ValueWithUnit(const TCharacterSheet& sheet, TTextField field) {
+  const std::string_view unit = RowOf(field).unit;
+  if (unit.empty()) return sheet.Text(field);
+  return sheet.Text(field) + " " + std::string(unit);
+}
 
 // The one reader of whole numbers: "12abc" is no number.
 int NumberOr0(const std::string& text) {
@@ -99,22 +79,23 @@ std::vector<TSheetRow> TextRows(const otv::TPackedLines& lines) {
 }
 
 TSheetSection CharacterSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Character, "Postać", {}, {}, {}, {}, {}};
-  section.values.push_back({"Rasa", sheet.Text(ERasa), TValueWidth::Normal});
+  TSheetSection section{S::Character, std::string(kCharacterHeading), {}, {}, {}, {}, {}};
+  section.values.push_back({NameOnSheet(ERasa), sheet.Text(ERasa), TValueWidth::Normal});
   if (sheet.IsChecked(TCheckField::CProfesja))
-    section.values.push_back({"Profesja", sheet.Text(EProfesja), TValueWidth::Normal});
-  for (const TNamedField& value : kPersonality)
-    section.values.push_back(
-        {std::string(value.label), sheet.Text(value.field), TValueWidth::Narrow});
-  section.values.push_back({"Przeznaczenie", sheet.Text(EPrzeznaczenie), TValueWidth::Wide});
+    section.values.push_back({NameOnSheet(EProfesja), sheet.Text(EProfesja), TValueWidth::Normal});
+  for (const TTextField value : kPersonality)
+    section.values.push_back({NameOnSheet(value), sheet.Text(value), TValueWidth::Narrow});
+  section.values.push_back(
+      {NameOnSheet(EPrzeznaczenie), sheet.Text(EPrzeznaczenie), TValueWidth::Wide});
   return section;
 }
 
 TSheetSection AttributesSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Attributes, "Cechy", {}, {"Wartość", "Min.", "Maks."}, {}, {}, {}};
+  TSheetSection section{
+      S::Attributes, std::string(kAttributesHeading), {}, {"Wartość", "Min.", "Maks."}, {}, {}, {}};
   for (const TTraitId attribute : ostrogar::Attributes()) {
-    if (attribute == Kondycja) section.groups.push_back({"Cechy Ciała", {}});
-    if (attribute == Intelekt) section.groups.push_back({"Cechy Ducha", {}});
+    if (attribute == Kondycja) section.groups.push_back({std::string(kBodyAttributesHeading), {}});
+    if (attribute == Intelekt) section.groups.push_back({std::string(kMindAttributesHeading), {}});
     section.groups.back().rows.push_back(
         {std::string(TraitInfo(attribute).label),
          {std::to_string(sheet.TraitValue(attribute)), std::to_string(sheet.TraitMin(attribute)),
@@ -126,39 +107,43 @@ TSheetSection AttributesSection(const TCharacterSheet& sheet) {
 
 TSheetSection DerivedSection(const TCharacterSheet& sheet) {
   TSheetSection section{S::Derived, "Współczynniki", {}, {}, {}, {}, {}};
-  for (const TDerivedRow& row : kDerivedRows) {
-    if (section.groups.empty() || section.groups.back().heading != row.heading)
-      section.groups.push_back({std::string(row.heading), {}});
-    section.groups.back().rows.push_back(
-        {std::string(row.text), {sheet.Text(row.field) + std::string(row.unit)}, false});
+  for (const TFieldGroup& group : kDerivedGroups) {
+    section.groups.push_back({std::string(group.heading), {}});
+    for (const TTextField field : group)
+      section.groups.back().rows.push_back(
+          {DerivedName(field), {ValueWithUnit(sheet, field)}, false});
   }
   return section;
 }
 
-// The stages are running sums of the vitality: each holds the points between its threshold and
-// the one before.
+// Each stage shows as many boxes as it holds points.
 TSheetSection VitalitySection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Vitality, "Żywotność i stany zdrowia", {}, {}, {}, {}, {}};
-  section.values.push_back({"Żywotność", sheet.Text(EZyw), TValueWidth::Narrow});
-  int before = 0;
-  for (const TNamedField& stage : kHealthStages) {
-    const int limit = NumberOr0(sheet.Text(stage.field));
-    const int boxes = std::max(0, limit - before);
-    section.tracks.push_back({std::string(stage.label), sheet.Text(stage.field),
-                              boxes > kMostBoxesPerStage ? 0 : boxes});
-    before = std::max(before, limit);
+  TSheetSection section{S::Vitality, std::string(kHealthStages.heading), {}, {}, {}, {}, {}};
+  section.values.push_back({NameOnSheet(EZyw), sheet.Text(EZyw), TValueWidth::Narrow});
+  static_assert(kHealthStages.count == kHealthStageCount);
+  std::array<std::int32_t, kHealthStageCount> limits{};
+  std::size_t stage = 0;
+  for (const TTextField field : kHealthStages)
+    limits[stage++] = NumberOr0(sheet.Text(field));
+  const auto points = HealthStagePoints(limits);
+  stage = 0;
+  for (const TTextField field : kHealthStages) {
+    const std::int64_t boxes = points[stage++];
+    section.tracks.push_back({NameOnSheet(field), sheet.Text(field),
+                              boxes > kMostBoxesPerStage ? 0 : static_cast<int>(boxes)});
   }
   return section;
 }
 
 TSheetSection SkillsSection(const TCharacterSheet& sheet) {
-  TSheetSection section{S::Skills, "Umiejętności", {}, {}, DesignedSkillGroups(sheet), {}, {}};
+  TSheetSection section{
+      S::Skills, std::string(kSkillsHeading), {}, {}, DesignedSkillGroups(sheet), {}, {}};
   const auto marked = [](const TSheetGroup& group) {
     return std::any_of(group.rows.begin(), group.rows.end(),
                        [](const TSheetRow& row) { return row.marked; });
   };
   if (std::any_of(section.groups.begin(), section.groups.end(), marked))
-    section.footnote = "* Umiejętności otrzymane dzięki rasie";
+    section.footnote = kInnateFootnote;
   return section;
 }
 
@@ -178,12 +163,12 @@ TSheetSection ManeuversSection(const TCharacterSheet& sheet) {
   return section;
 }
 
-// Spells, prayers and signs count while their skill is above 0, as on the text sheet.
+// Spells, prayers and signs count while the character has their skill, as on the text sheet.
 TSheetSection PowersSection(const TCharacterSheet& sheet) {
   TSheetSection section{S::Powers, "Czary, modlitwy i znaki", {}, {}, {}, {}, {}};
   for (const TPowerGroup& power : kPowerGroups) {
-    if (sheet.TraitValue(power.skill) <= 0) continue;
-    TSheetGroup group{std::string(power.heading), TextRows(sheet.Lines(power.list))};
+    if (!HasSkill(sheet, power.skill)) continue;
+    TSheetGroup group{NameOnSheet(power.list), TextRows(sheet.Lines(power.list))};
     if (!group.rows.empty()) section.groups.push_back(std::move(group));
   }
   return section;
@@ -191,7 +176,7 @@ TSheetSection PowersSection(const TCharacterSheet& sheet) {
 
 TSheetSection BelongingsSection(const TCharacterSheet& sheet, const TLinesSection& belongings) {
   return {belongings.id,
-          std::string(belongings.heading),
+          NameOnSheet(belongings.field),
           {},
           {},
           {{"", TextRows(sheet.Lines(belongings.field))}},

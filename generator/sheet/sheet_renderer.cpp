@@ -5,7 +5,11 @@
 #include <utility>
 
 #include "generator/model/counter.h"
+#include "generator/model/field_catalogue.h"
+#include "generator/model/trait_table.h"
 #include "generator/rules/skill_budget.h"
+#include "generator/rules/skill_rule.h"
+#include "generator/sheet/sheet_headings.h"
 #include "generator/sheet/skill_order.h"
 
 namespace ostrogar {
@@ -18,25 +22,22 @@ constexpr std::string_view kRule = "---------------------------------------";
 constexpr std::string_view kTitle = "Ostrogar: Tarvenia - Kadrelin";
 constexpr std::string_view kAlert = " (!)";
 
+// An attribute of the card, written by its label, with the group of skills listed under it.
 struct TAttributeLine {
   TTraitId attribute;
-  std::string_view text;
   unsigned groups;
 };
 
 constexpr std::array kBodyAttributes = {
-    TAttributeLine{Kondycja, " Kondycja: ", kKondycjaGroup},
-    TAttributeLine{Poruszanie, " Poruszanie: ", 0},
-    TAttributeLine{Sila, " Siła: ", kSilaGroup},
-    TAttributeLine{Zmysly, " Zmysły: ", kZmyslyGroup},
-    TAttributeLine{Zrecznosc, " Zręczność: ", kZrecznoscGroup},
-    TAttributeLine{Zwinnosc, " Zwinność: ", kZwinnoscGroup},
+    TAttributeLine{Kondycja, kKondycjaGroup},   TAttributeLine{Poruszanie, 0},
+    TAttributeLine{Sila, kSilaGroup},           TAttributeLine{Zmysly, kZmyslyGroup},
+    TAttributeLine{Zrecznosc, kZrecznoscGroup}, TAttributeLine{Zwinnosc, kZwinnoscGroup},
 };
 
 constexpr std::array kMindAttributes = {
-    TAttributeLine{Intelekt, " Intelekt: ", kIntelektGroup},
-    TAttributeLine{Oglada, " Ogłada: ", kOgladaGroup},
-    TAttributeLine{Wola, " Wola: ", kWolaGroup},
+    TAttributeLine{Intelekt, kIntelektGroup},
+    TAttributeLine{Oglada, kOgladaGroup},
+    TAttributeLine{Wola, kWolaGroup},
 };
 
 constexpr std::array kSlotBlocks = {kRzemiosloBlock, kSztukaBlock, kWystepyBlock, kWlasnaBlock};
@@ -63,6 +64,23 @@ std::string IndentOf(std::string_view prefix) {
 
 std::string Decimal(std::int64_t number) {
   return std::to_string(Wrap32(number));
+}
+
+std::string_view NameOnSheet(TTextField field) {
+  return RowOf(field).sheetName;
+}
+
+// "  Zbroja: ", the prefix of a list's first line.
+std::string ListPrefix(TLinesField field) {
+  return "  " + std::string(RowOf(field).sheetName) + ": ";
+}
+
+// The text layouts write every personality value after the first in lower case, in one sentence.
+std::string InSentence(std::string_view name, bool first) {
+  std::string word(name);
+  if (!first && !word.empty() && word[0] >= 'A' && word[0] <= 'Z')
+    word[0] = static_cast<char>(word[0] - 'A' + 'a');
+  return word;
 }
 
 }  // namespace
@@ -112,12 +130,6 @@ void TSheetRenderer::EmitEach(const otv::TPackedLines& lines) {
     Emit(line);
 }
 
-void TSheetRenderer::Heading(std::string_view text) {
-  style_ = TLineStyle::Heading;
-  Emit(text);
-  style_ = TLineStyle::Plain;
-}
-
 std::string TSheetRenderer::Value(TTraitId id) const {
   return std::to_string(sheet_.TraitValue(id));
 }
@@ -131,7 +143,6 @@ void TSheetRenderer::Head() {
   Blank();
   Blank();
 
-  const std::int64_t skillsInAll = SkillCountBudget(sheet_);
   const auto alertBelowZero = [this](TTextField counter) {
     if (sheet_.Number(counter) < 0)
       Emit(kAlert);
@@ -139,18 +150,18 @@ void TSheetRenderer::Head() {
       Blank();
   };
   Emit("Punkty na cechy: ", Value(SPunkty));
-  Add("Nie wykorzystane: ", Text(EPozostalo));
+  Add(NameOnSheet(EPozostalo), ": ", Text(EPozostalo));
   alertBelowZero(EPozostalo);
-  Emit("Maksymalna liczba umiejętności: ", Decimal(skillsInAll));
-  Add("Wybrane umiejętności: ", Decimal(skillsInAll - sheet_.Number(EIloscU)));
+  Emit("Maksymalna liczba umiejętności: ", Decimal(SkillCountBudget(sheet_)));
+  Add("Wybrane umiejętności: ", Decimal(SkillsChosen(sheet_)));
   alertBelowZero(EIloscU);
   Emit("Ilość punktów na umiejętności: ", Decimal(SkillPointBudget(sheet_)));
-  Add("Pozostało punktów: ", Text(EUmiejetnosci));
+  Add(NameOnSheet(EUmiejetnosci), ": ", Text(EUmiejetnosci));
   alertBelowZero(EUmiejetnosci);
   Blank();
   Blank();
 
-  Heading("Postać");
+  Heading(kCharacterHeading);
   const bool profession = sheet_.IsChecked(TCheckField::CProfesja);
   Add(Text(Eimie), " ", profession ? "- " : "",
       profession ? std::string_view(Text(EProfesja)) : std::string_view());
@@ -161,21 +172,20 @@ void TSheetRenderer::Head() {
     EmitEach(sheet_.Lines(TLinesField::MinfoP));
     Blank();
   }
-  Heading("Rasa");
+  Heading(NameOnSheet(ERasa));
   Emit("  ", Text(ERasa));
   Blank();
 }
 
 void TSheetRenderer::Skill(const TSkillLine& line) {
   const TTraitId skill = line.skill;
-  const int value = sheet_.TraitValue(skill);
-  if (value == 0) return;
+  if (!HasSkill(sheet_, skill)) return;
+  const std::string value = Value(skill);
   if (IsSlotSkill(skill))
-    Add(line.label, sheet_.SlotName(skill), line.beforeValue, std::to_string(value));
+    Add(line.label, sheet_.SlotName(skill), line.beforeValue, value);
   else
-    Add(line.label, std::to_string(value));
-  // A skill the race gave: it has a floor and no loaded file marked it as not innate.
-  if (sheet_.TraitMin(skill) != 0 && sheet_.NieWrodzona(skill) == 0) Add(" *");
+    Add(line.label, value);
+  if (IsInnate(sheet_, skill)) Add(" *");
   Blank();
 }
 
@@ -185,7 +195,7 @@ void TSheetRenderer::SkillsOf(unsigned groups) {
 }
 
 void TSheetRenderer::Description() {
-  Heading("Cechy");
+  Heading(kAttributesHeading);
   Add("  Ko: ", Value(Kondycja));
   Add("  Po: ", Value(Poruszanie));
   Add("  Si: ", Value(Sila));
@@ -196,7 +206,7 @@ void TSheetRenderer::Description() {
   Add("  Og: ", Value(Oglada));
   Emit("  Wo: ", Value(Wola));
   Blank();
-  Heading("Umiejętności");
+  Heading(kSkillsHeading);
   for (const TSkillLine& line : SkillLines())
     Skill(line);
 }
@@ -204,17 +214,17 @@ void TSheetRenderer::Description() {
 void TSheetRenderer::Card() {
   const auto attributes = [this](const auto& table) {
     for (const TAttributeLine& line : table) {
-      Emit(line.text, Value(line.attribute));
+      Emit(" ", TraitInfo(line.attribute).label, ": ", Value(line.attribute));
       SkillsOf(line.groups);
     }
   };
   Heading("Cechy i Umiejętności");
   Blank();
-  Heading(" Cechy Ciała");
+  Heading(" ", kBodyAttributesHeading);
   Blank();
   attributes(kBodyAttributes);
   Blank();
-  Heading(" Cechy Ducha");
+  Heading(" ", kMindAttributesHeading);
   Blank();
   attributes(kMindAttributes);
   Blank();
@@ -227,7 +237,8 @@ void TSheetRenderer::Card() {
 // The first line follows the pending prefix; every further one is indented by the prefix's
 // width, so that in the fixed-pitch font every item stands under the first. An empty list
 // leaves the prefix pending, and it joins whatever is written next.
-void TSheetRenderer::ContinuedLines(std::string_view prefix, TLinesField field) {
+void TSheetRenderer::ContinuedLines(TLinesField field) {
+  const std::string prefix = ListPrefix(field);
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
@@ -237,8 +248,9 @@ void TSheetRenderer::ContinuedLines(std::string_view prefix, TLinesField field) 
   }
 }
 
-void TSheetRenderer::PowerLines(TTraitId skill, std::string_view prefix, TLinesField field) {
-  if (sheet_.TraitValue(skill) == 0) return;
+void TSheetRenderer::PowerLines(TTraitId skill, TLinesField field) {
+  if (!HasSkill(sheet_, skill)) return;
+  const std::string prefix = ListPrefix(field);
   const std::string indent = IndentOf(prefix);
   Add(prefix);
   bool first = true;
@@ -246,6 +258,22 @@ void TSheetRenderer::PowerLines(TTraitId skill, std::string_view prefix, TLinesF
     Emit(first ? std::string_view() : std::string_view(indent), item, ",");
     first = false;
   }
+  Blank();
+}
+
+// The texts of a block's fields, "6/12/18/23".
+void TSheetRenderer::Values(const TFieldGroup& group) {
+  for (const TTextField field : group)
+    Add(field == *group.begin() ? "" : "/", Text(field));
+}
+
+// "  Obrona (dystans/broń/wręcz) 3/5/4": the names of the block, then its values.
+void TSheetRenderer::Defences(const TFieldGroup& group) {
+  Add("  Obrona (");
+  for (const TTextField field : group)
+    Add(field == *group.begin() ? "" : "/", NameOnSheet(field));
+  Add(") ");
+  Values(group);
   Blank();
 }
 
@@ -263,44 +291,46 @@ void TSheetRenderer::Maneuvers() {
 }
 
 void TSheetRenderer::Tail() {
-  Emit(" * Umiejętności otrzymane dzięki rasie");
+  Emit(" ", kInnateFootnote);
   Blank();
-  Heading("Osobowość");
-  Emit("  Przygoda (", Text(Lprzygoda), "), reputacja (", Text(Lreputacja), "), honor (",
-       Text(LHon), ")");
+  Heading(kPersonality.heading);
+  for (const TTextField value : kPersonality) {
+    const bool first = value == *kPersonality.begin();
+    Add(first ? "  " : ", ", InSentence(NameOnSheet(value), first), " (", Text(value), ")");
+  }
   Blank();
-  Heading("Przeznaczenie");
+  Blank();
+  Heading(NameOnSheet(EPrzeznaczenie));
   Emit("  ", Text(EPrzeznaczenie));
   Blank();
-  Heading("Żywotność i stany zdrowia");
-  Emit("  ", Text(EZyw), " (", Text(EZdrowy), "/", Text(EPoobijany), "/", Text(EPokaleczony), "/",
-       Text(EUmierajacy), ")");
+  Heading(kHealthStages.heading);
+  Add("  ", Text(EZyw), " (");
+  Values(kHealthStages);
+  Emit(")");
   Blank();
-  Heading("Wyposażenie");
+  Heading(RowOf(TLinesField::MWypos).sheetName);
   for (const std::string_view line : sheet_.Lines(TLinesField::MWypos))
     Emit("  ", line);
   Blank();
   Heading("Walka");
-  Emit("  Obrona (dystans/broń/wręcz) ", Text(FD), "/", Text(FB), "/", Text(FW));
-  ContinuedLines("  Zbroja: ", TLinesField::MZbroja);
-  ContinuedLines("  Broń: ", TLinesField::MBron);
-  if (Text(EPW) != "0") Emit("  PW: ", Text(EPW));
+  Defences(kPhysicalDefences);
+  ContinuedLines(TLinesField::MZbroja);
+  ContinuedLines(TLinesField::MBron);
+  if (Text(EPW) != "0") Emit("  ", RowOf(EPW).abbreviation, ": ", Text(EPW));
   Blank();
   Heading("Magia");
-  Emit("  Obrona (czary/modlitwy/znaki) ", Text(MC), "/", Text(MM), "/", Text(MZ));
-  PowerLines(Magia, "  Czary: ", TLinesField::Mczary);
-  PowerLines(Modlitwy, "  Modlitwy: ", TLinesField::MModlitwy);
-  PowerLines(Znaki, "  Znaki: ", TLinesField::Mznaki);
-  Emit("  PM: ", Text(EPM));
+  Defences(kMagicalDefences);
+  PowerLines(Magia, TLinesField::Mczary);
+  PowerLines(Modlitwy, TLinesField::MModlitwy);
+  PowerLines(Znaki, TLinesField::Mznaki);
+  Emit("  ", RowOf(EPM).abbreviation, ": ", Text(EPM));
   Blank();
   if (Text(EMan1) != "0") Maneuvers();
   Blank();
   Blank();
   Heading("Pozostałe współczynniki");
-  Emit("  Szybkość marszu ", Text(Eszm), " km/8h");
-  Emit("  Szybkość w walce ", Text(Eszybw), " m/rundę");
-  Emit("  Udźwig ", Text(Eudzw), " kg");
-  Emit("  Udźwig maksymalny ", Text(Eudzwm), " kg");
+  for (const TTextField value : kMovementAndLoad)
+    Emit("  ", NameOnSheet(value), " ", Text(value), " ", RowOf(value).unit);
   Emit("  ");
   Emit("  ");
   if (sheet_.IsChecked(TCheckField::CDolacz)) {

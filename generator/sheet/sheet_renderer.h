@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/model/character_sheet.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/sheet/sheet_lines.h"
 #include "generator/sheet/skill_order.h"
 
@@ -38,7 +39,12 @@ class TSheetRenderer {
   void WritePending();
   // Each line as a line of its own; text pending joins the first.
   void EmitEach(const otv::TPackedLines& lines);
-  void Heading(std::string_view text);
+  template <typename... Pieces>
+  void Heading(const Pieces&... pieces) {
+    style_ = TLineStyle::Heading;
+    Emit(pieces...);
+    style_ = TLineStyle::Plain;
+  }
 
   void Head();
   void Description();
@@ -46,8 +52,10 @@ class TSheetRenderer {
   void Tail();
   void Skill(const TSkillLine& line);
   void SkillsOf(unsigned groups);
-  void ContinuedLines(std::string_view prefix, TLinesField field);
-  void PowerLines(TTraitId skill, std::string_view prefix, TLinesField field);
+  void ContinuedLines(TLinesField field);
+  void PowerLines(TTraitId skill, TLinesField field);
+  void Values(const TFieldGroup& group);
+  void Defences(const TFieldGroup& group);
   void Maneuvers();
 
   std::string Value(TTraitId id) const;

@@ -10,6 +10,8 @@
 #include <array>
 #include <iterator>
 
+#include "desktop/qt_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/ui/choice_slider.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
@@ -21,23 +23,17 @@
 namespace ostrogar {
 namespace {
 
-struct TNote {
-  TLinesField field;
-  const char* caption;
-  const char* hint;
-};
-
-QLayout* NoteBox(const TPageContext& context, const TNote& note) {
-  TMemoEdit* memo = MakeMemo(context, note.field);
-  memo->setToolTip(QString::fromUtf8(note.hint));
-  return Captioned(QString::fromUtf8(note.caption), memo);
+QLayout* NoteBox(const TPageContext& context, TLinesField field) {
+  TMemoEdit* memo = MakeMemo(context, field);
+  memo->setToolTip(FromUtf8(RowOf(field).hint));
+  return Captioned(FromUtf8(RowOf(field).caption), memo);
 }
 
 QCheckBox* MakeIncludeNotes(const TPageContext& context) {
   // Without an access letter: the window's others take every letter of the caption.
-  auto* include = new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"));
+  auto* include = new QCheckBox(FromUtf8(RowOf(TCheckField::CDolacz).caption));
   include->setObjectName(ObjectName(TCheckField::CDolacz));
-  include->setToolTip(QStringLiteral("Pozwala dołączyć lub nie pola Info do wydruku"));
+  include->setToolTip(FromUtf8(RowOf(TCheckField::CDolacz).hint));
   QObject::connect(include, &QCheckBox::clicked, include, [&context](bool checked) {
     context.Handle(TCheckField::CDolacz, TClickCheck{TCheckField::CDolacz, checked});
   });
@@ -46,15 +42,8 @@ QCheckBox* MakeIncludeNotes(const TPageContext& context) {
 }
 
 // The three values the sliders choose among, top to bottom, each with the label of its points.
-struct TPersonalityValue {
-  const char* caption;
-  TTextField field;
-};
-constexpr TPersonalityValue kPersonalityValues[] = {
-    {"Honor", TTextField::LHon},
-    {"Reputacja", TTextField::Lreputacja},
-    {"Przygoda", TTextField::Lprzygoda},
-};
+constexpr TTextField kPersonalityValues[] = {TTextField::LHon, TTextField::Lreputacja,
+                                             TTextField::Lprzygoda};
 constexpr int kPersonalityCount = static_cast<int>(std::size(kPersonalityValues));
 
 // A slider takes the focus and moves with the arrow keys; a screen reader hears the value it
@@ -63,7 +52,7 @@ TChoiceSlider* MakeSlider(const TPageContext& context, TSliderField slider,
                           const std::array<QLabel*, kPersonalityCount>& points) {
   auto* bar = new TChoiceSlider(kPersonalityCount, [points](int position) {
     const auto at = static_cast<std::size_t>(std::clamp(position, 0, kPersonalityCount - 1));
-    return QString::fromUtf8(kPersonalityValues[at].caption) + QStringLiteral(": ") +
+    return FromUtf8(RowOf(kPersonalityValues[at]).caption) + QStringLiteral(": ") +
            points[at]->text();
   });
   bar->setObjectName(ObjectName(slider));
@@ -90,33 +79,23 @@ QGroupBox* BuildPersonality(const TPageContext& context) {
   grid->setRowMinimumHeight(4, arrow);
   std::array<QLabel*, kPersonalityCount> points{};
   for (int row = 0; row < kPersonalityCount; ++row) {
-    const TPersonalityValue& value = kPersonalityValues[row];
+    const TTextField value = kPersonalityValues[row];
     grid->setRowMinimumHeight(row + 1, 24);
-    grid->addWidget(new QLabel(QString::fromUtf8(value.caption)), row + 1, 2);
-    QLabel* label = MakeFieldLabel(context, value.field);
+    grid->addWidget(new QLabel(FromUtf8(RowOf(value).caption)), row + 1, 2);
+    QLabel* label = MakeFieldLabel(context, value);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00")));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, row + 1, 3);
     points[static_cast<std::size_t>(row)] = label;
   }
-  struct TPick {
-    TSliderField slider;
-    const char* caption;
-    const char* spoken;
-    const char* hint;
-  };
-  const TPick picks[] = {{TSliderField::SOS1, "Główna\n4 pkt", "Osobowość: główna cecha, 4 punkty",
-                          "Wybór cechy osobowości, która dostaje 4 punkty"},
-                         {TSliderField::SOS2, "Druga\n3 pkt", "Osobowość: druga cecha, 3 punkty",
-                          "Wybór cechy osobowości, która dostaje 3 punkty"}};
   int column = 0;
-  for (const TPick& pick : picks) {
-    TChoiceSlider* slider = MakeSlider(context, pick.slider, points);
-    slider->setAccessibleName(QString::fromUtf8(pick.spoken));
+  for (const TFieldRow<TSliderField>& pick : kSliderFieldRows) {
+    TChoiceSlider* slider = MakeSlider(context, pick.id, points);
+    slider->setAccessibleName(FromUtf8(pick.spoken));
     grid->addWidget(slider, 0, column, 5, 1, Qt::AlignHCenter);
-    auto* label = new QLabel(QString::fromUtf8(pick.caption));
+    auto* label = new QLabel(FromUtf8(pick.caption));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setToolTip(QString::fromUtf8(pick.hint));
+    label->setToolTip(FromUtf8(pick.hint));
     label->setBuddy(slider);
     grid->addWidget(label, 5, column++);
   }
@@ -135,24 +114,16 @@ QWidget* BuildInfoPage(const TPageContext& context) {
   grid->setContentsMargins(10, 8, 10, 10);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
-  grid->addLayout(NoteBox(context, {TLinesField::MinfoP, "In&fo Początkowe",
-                                    "Informacje te zostaną umieszczone pod imieniem postaci"}),
-                  0, 0, 1, 3);
-  grid->addLayout(NoteBox(context, {TLinesField::MInfo, "Info &Końcowe",
-                                    "Informacje te zostaną umieszczone na końcu wydruku"}),
-                  0, 3, 1, 3);
+  grid->addLayout(NoteBox(context, TLinesField::MinfoP), 0, 0, 1, 3);
+  grid->addLayout(NoteBox(context, TLinesField::MInfo), 0, 3, 1, 3);
   grid->addWidget(MakeIncludeNotes(context), 1, 0, 1, 3);
-  grid->addLayout(
-      NoteBox(context, {TLinesField::MWypos, "&Wyposażenie", "Opis wyposażenia postaci"}), 2, 0, 1,
-      2);
-  grid->addLayout(NoteBox(context, {TLinesField::MBron, "&Broń", "Opis posiadanej broni"}), 2, 2, 1,
-                  2);
-  grid->addLayout(NoteBox(context, {TLinesField::MZbroja, "Zbro&ja", "Opis posiadanej zbroi"}), 2,
-                  4, 1, 2);
+  grid->addLayout(NoteBox(context, TLinesField::MWypos), 2, 0, 1, 2);
+  grid->addLayout(NoteBox(context, TLinesField::MBron), 2, 2, 1, 2);
+  grid->addLayout(NoteBox(context, TLinesField::MZbroja), 2, 4, 1, 2);
 
   QLineEdit* destiny = MakeTextEdit(context, TTextField::EPrzeznaczenie);
-  destiny->setToolTip(QStringLiteral("Przeznaczenie postaci"));
-  auto* destinyBox = Captioned(QStringLiteral("Prze&znaczenie"), destiny);
+  destiny->setToolTip(FromUtf8(RowOf(TTextField::EPrzeznaczenie).hint));
+  auto* destinyBox = Captioned(FromUtf8(RowOf(TTextField::EPrzeznaczenie).caption), destiny);
   destinyBox->addStretch();
   grid->addLayout(destinyBox, 3, 0, 1, 4);
   grid->addWidget(BuildPersonality(context), 3, 4, 1, 2);

@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "desktop/cp1250_validator.h"
+#include "desktop/qt_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/powers/power_lists.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/page_context.h"
@@ -22,12 +24,9 @@ namespace {
 
 struct TPowerColumn {
   TPowerKind kind;
-  const char* caption;
-  const char* hint;
   const char* addButton;
   const char* removeButton;
-  // What a screen reader calls the picker and the two buttons.
-  const char* spokenPicker;
+  // What a screen reader calls the two buttons.
   const char* spokenAdd;
   const char* spokenRemove;
 };
@@ -64,7 +63,7 @@ QListWidget* MakeKnownList(const TPageContext& context, const TPowerColumn& colu
   const TLinesField known = PowerList(column.kind).known;
   auto* list = new QListWidget;
   list->setObjectName(ObjectName(known));
-  list->setToolTip(QString::fromUtf8(column.hint));
+  list->setToolTip(FromUtf8(RowOf(known).hint));
   list->setAccessibleDescription(list->toolTip());  // a list does not offer its hint by itself
   new TDeleteKey(context, column.kind, list);
   context.view.Bind(known, list);
@@ -134,7 +133,8 @@ QToolButton* MakeSmallButton(const char* name, const QString& caption, const QSt
 QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column) {
   QListWidget* known = MakeKnownList(context, column);
   QComboBox* picker = MakePicker(context, column.kind);
-  picker->setAccessibleName(QString::fromUtf8(column.spokenPicker));
+  const TTextField pickerField = PowerList(column.kind).picker;
+  picker->setAccessibleName(FromUtf8(RowOf(pickerField).spoken));
   // The edit inside the box is what the keyboard is in while a name is typed.
   picker->lineEdit()->setAccessibleName(picker->accessibleName());
   QToolButton* add =
@@ -148,11 +148,11 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
   QObject::connect(remove, &QToolButton::clicked, remove,
                    [&context, kind, known] { RemoveSelected(context, kind, known); });
 
-  auto* caption = MakeLabel(QString::fromUtf8(column.caption), true);
+  auto* caption = MakeLabel(FromUtf8(RowOf(PowerList(column.kind).known).caption), true);
   caption->setBuddy(known);
   known->setAccessibleName(QString(caption->text()).remove(u'&'));
   // A screen reader names an editable box by the label beside it, not by its own name.
-  auto* pickLabel = new QLabel(QStringLiteral("Dodaj do listy:"));
+  auto* pickLabel = new QLabel(FromUtf8(RowOf(pickerField).caption));
   pickLabel->setAccessibleName(picker->accessibleName());
   pickLabel->setBuddy(picker);
   auto* pick = new QHBoxLayout;
@@ -170,9 +170,9 @@ QVBoxLayout* BuildColumn(const TPageContext& context, const TPowerColumn& column
 }
 
 QCheckBox* MakeCountSpells(const TPageContext& context) {
-  auto* count = new QCheckBox(QStringLiteral("Zlicza&j czary"));
+  auto* count = new QCheckBox(FromUtf8(RowOf(TCheckField::ZC).caption));
   count->setObjectName(ObjectName(TCheckField::ZC));
-  count->setToolTip(QStringLiteral("Czy ilość czarów ma być zależna od wartości Magii"));
+  count->setToolTip(FromUtf8(RowOf(TCheckField::ZC).hint));
   QObject::connect(count, &QCheckBox::clicked, count, [&context](bool checked) {
     context.Handle(TCheckField::ZC, TClickCheck{TCheckField::ZC, checked});
   });
@@ -187,12 +187,10 @@ QWidget* BuildMagicPage(const TPageContext& context) {
   QWidget* content = ScrollingContent(page);
 
   const TPowerColumn columns[] = {
-      {TPowerKind::Spells, "C&zary", "Wykupione czary", "GczarD", "GczarU", "Czar do dodania",
-       "Dodaj czar", "Usuń zaznaczony czar"},
-      {TPowerKind::Prayers, "Modli&twy", "Wykupione modlitwy", "GmodlitwaD", "Gmodlitwau",
-       "Modlitwa do dodania", "Dodaj modlitwę", "Usuń zaznaczoną modlitwę"},
-      {TPowerKind::Signs, "Zna&ki", "Wykupione znaki", "GznakD", "Gznaku", "Znak do dodania",
-       "Dodaj znak", "Usuń zaznaczony znak"},
+      {TPowerKind::Spells, "GczarD", "GczarU", "Dodaj czar", "Usuń zaznaczony czar"},
+      {TPowerKind::Prayers, "GmodlitwaD", "Gmodlitwau", "Dodaj modlitwę",
+       "Usuń zaznaczoną modlitwę"},
+      {TPowerKind::Signs, "GznakD", "Gznaku", "Dodaj znak", "Usuń zaznaczony znak"},
   };
   auto* grid = new QGridLayout(content);
   grid->setContentsMargins(10, 8, 10, 10);

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "desktop/qt_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
 #include "generator/ui/maneuver_check_list.h"
@@ -34,10 +36,10 @@ TManeuverCheckList* MakeCheckList(const TPageContext& context, TManeuverListId l
 // "Manewry" with the points assigned to maneuvers, centred between the four lists.
 QHBoxLayout* ManeuverPoints(const TPageContext& context) {
   QLineEdit* points = MakeTextEdit(context, TTextField::Eman2);
-  points->setToolTip(QStringLiteral("Ilość punktów przeznaczonych na manewry"));
+  points->setToolTip(FromUtf8(RowOf(TTextField::Eman2).hint));
   points->setAlignment(Qt::AlignCenter);
   FitToCharacters(points, 4);
-  auto* label = MakeLabel(QStringLiteral("Manewry"), true);
+  auto* label = MakeLabel(FromUtf8(RowOf(TTextField::Eman2).caption), true);
   label->setBuddy(points);
   auto* row = new QHBoxLayout;
   row->addStretch();

@@ -8,7 +8,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "desktop/qt_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/ui/command_widgets.h"
+#include "generator/ui/field_names.h"
 #include "generator/ui/page_context.h"
 #include "generator/ui/pages.h"
 #include "generator/ui/sheet_box.h"
@@ -60,11 +63,11 @@ QVBoxLayout* LayoutChoice(QWidget* page, const TPageContext& context) {
   auto* description = new QRadioButton(QStringLiteral("Opis &BNa"));
   description->setObjectName(QStringLiteral("RBPod"));
   description->setChecked(true);
-  auto* card = new QRadioButton(QStringLiteral("Karta Postaci"));
-  card->setObjectName(QStringLiteral("RBKar"));
-  auto* designed = new QRadioButton(QStringLiteral("Karta graficzna"));
-  designed->setObjectName(QStringLiteral("RBGraf"));
-  designed->setToolTip(QStringLiteral("Zaprojektowana karta postaci do wydruku"));
+  auto* card = new QRadioButton(FromUtf8(RowOf(TCheckField::RBKar).caption));
+  card->setObjectName(ObjectName(TCheckField::RBKar));
+  auto* designed = new QRadioButton(FromUtf8(RowOf(TCheckField::RBGraf).caption));
+  designed->setObjectName(ObjectName(TCheckField::RBGraf));
+  designed->setToolTip(FromUtf8(RowOf(TCheckField::RBGraf).hint));
   auto* group = new QButtonGroup(page);
   const std::pair<QRadioButton*, TPrintLayout> choices[] = {
       {description, TPrintLayout::Description},

@@ -6,6 +6,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "desktop/qt_text.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/model/trait_table.h"
 #include "generator/ui/decoration.h"
 #include "generator/ui/field_widgets.h"
@@ -148,10 +150,10 @@ class TColumnBuilder {
 // "Manewry" with the maneuver points spent, under the last skills of the upper band.
 void AddManeuverPoints(const TPageContext& context, TColumnBuilder& column) {
   QLineEdit* points = MakeTextEdit(context, TTextField::EMan1);
-  points->setToolTip(QStringLiteral("Ilość punktów wydanych na manewry"));
+  points->setToolTip(FromUtf8(RowOf(TTextField::EMan1).hint));
   FitToCharacters(points, 4);
   points->setAlignment(Qt::AlignCenter);
-  column.AddBelow(MakeLabel(QStringLiteral("Manewry"), true), points);
+  column.AddBelow(MakeLabel(FromUtf8(RowOf(TTextField::EMan1).caption), true), points);
 }
 
 // The maneuver value has a spin button of its own that the user never sees.

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "desktop/qt_text.h"
 #include "generator/app/help_topics.h"
+#include "generator/model/field_catalogue.h"
 #include "generator/ui/field_names.h"
 #include "generator/ui/field_widgets.h"
 #include "generator/ui/page_context.h"
@@ -27,73 +29,53 @@ constexpr int kCounterDigits = 4;  // room for a minus sign when the points run 
 
 // A box of a value the core computes, named for a screen reader without the abbreviations of
 // its caption.
-QLineEdit* MakeValueBox(const TPageContext& context, F field, int characters, const char* spoken,
-                        const char* hint) {
+QLineEdit* MakeValueBox(const TPageContext& context, F field, int characters) {
   QLineEdit* box = MakeFieldBox(context, field, characters);
-  box->setAccessibleName(QString::fromUtf8(spoken));
-  box->setToolTip(QString::fromUtf8(hint));
+  box->setAccessibleName(FromUtf8(RowOf(field).spoken));
+  box->setToolTip(FromUtf8(RowOf(field).hint));
   return box;
 }
 
 // The caption of one control: a screen reader relates the two.
-QLabel* BuddyLabel(const char* caption, QWidget* control) {
-  auto* label = new QLabel(QString::fromUtf8(caption));
+QLabel* BuddyLabel(std::string_view caption, QWidget* control) {
+  auto* label = new QLabel(FromUtf8(caption));
   label->setBuddy(control);
   return label;
 }
 
-struct TPool {
-  F field;
-  const char* caption;
-  const char* spoken;
-  const char* hint;
-};
+// The fields of a block by their short forms, "C/M/Z".
+QString Abbreviations(const TFieldGroup& group) {
+  QStringList names;
+  for (const F field : group)
+    names << FromUtf8(RowOf(field).abbreviation);
+  return names.join(u'/');
+}
 
 QGridLayout* BuildPools(const TPageContext& context) {
-  const TPool pools[] = {
-      {F::EPM, "Punkty Mocy", "Punkty Mocy", "Ilość Punktów Mocy"},
-      {F::EPW, "Punkty Walki", "Punkty Walki", "Ilość Punktów Walki"},
-      {F::EZyw, "Żywotność", "Żywotność", "Żywotność postaci"},
-      {F::Eudzw, "Udźwig [kg]", "Udźwig w kilogramach", "Udźwig postaci"},
-      {F::Eudzwm, "Udźwig max\n[kg]", "Udźwig maksymalny w kilogramach",
-       "Maksymalny udźwig postaci"},
-      {F::Eszm, "Szyb. marszu\n[km/dzień]", "Szybkość marszu w kilometrach na dzień",
-       "Szybkość marszu km/8h"},
-      {F::Eszybw, "Szyb. w walce\n[m/rundę]", "Szybkość w walce w metrach na rundę",
-       "Szybkość w walce m/rundę"},
-  };
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
   int row = 0;
-  for (const TPool& pool : pools) {
-    QLineEdit* box = MakeValueBox(context, pool.field, kPoolDigits, pool.spoken, pool.hint);
-    grid->addWidget(BuddyLabel(pool.caption, box), row, 0);
+  for (const F field : kSummaryValues) {
+    QLineEdit* box = MakeValueBox(context, field, kPoolDigits);
+    grid->addWidget(BuddyLabel(RowOf(field).caption, box), row, 0);
     grid->addWidget(box, row++, 1, Qt::AlignTop);
   }
   return grid;
 }
 
-struct TDefence {
-  F field;
-  const char* spoken;
-};
-
-// "Mod" with the modifier, then the caption of the three defences over their boxes.
+// "Mod" with the modifier, then the short forms of the three defences over their boxes.
 void AddDefence(const TPageContext& context, QGridLayout* grid, int row, const char* caption,
-                TDefence modifier, std::initializer_list<TDefence> defences, const char* names,
-                const char* hint) {
+                F modifier, const TFieldGroup& defences) {
   grid->addWidget(MakeLabel(QString::fromUtf8(caption)), row, 0, 1, 3);
-  QLineEdit* modifierBox =
-      MakeValueBox(context, modifier.field, kDefenceDigits, modifier.spoken, hint);
-  grid->addWidget(BuddyLabel("Mod", modifierBox), row + 1, 0, 1, 2, Qt::AlignRight);
+  QLineEdit* modifierBox = MakeValueBox(context, modifier, kDefenceDigits);
+  grid->addWidget(BuddyLabel(RowOf(modifier).caption, modifierBox), row + 1, 0, 1, 2,
+                  Qt::AlignRight);
   grid->addWidget(modifierBox, row + 1, 2);
   int column = 0;
-  for (const TDefence& defence : defences) {
-    grid->addWidget(MakeValueBox(context, defence.field, kDefenceDigits, defence.spoken, hint),
-                    row + 3, column++);
-  }
-  grid->addWidget(MakeLabel(QString::fromUtf8(names)), row + 2, 0, 1, 3, Qt::AlignHCenter);
+  for (const F defence : defences)
+    grid->addWidget(MakeValueBox(context, defence, kDefenceDigits), row + 3, column++);
+  grid->addWidget(MakeLabel(Abbreviations(defences)), row + 2, 0, 1, 3, Qt::AlignHCenter);
 }
 
 QGridLayout* BuildDefences(const TPageContext& context) {
@@ -101,38 +83,24 @@ QGridLayout* BuildDefences(const TPageContext& context) {
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(2);
   grid->addWidget(MakeLabel(QStringLiteral("Obrona"), true), 0, 0, 1, 3, Qt::AlignHCenter);
-  AddDefence(context, grid, 1, "Magiczna", {F::MMod, "Obrona magiczna: modyfikator"},
-             {{F::MC, "Obrona magiczna przed czarami"},
-              {F::MM, "Obrona magiczna przed modlitwami"},
-              {F::MZ, "Obrona magiczna przed znakami"}},
-             "C/M/Z", "Obrona magiczna");
+  AddDefence(context, grid, 1, "Magiczna", F::MMod, kMagicalDefences);
   grid->setRowMinimumHeight(5, 8);
-  AddDefence(context, grid, 6, "Fizyczna", {F::FMod, "Obrona fizyczna: modyfikator"},
-             {{F::FD, "Obrona fizyczna na dystans"},
-              {F::FB, "Obrona fizyczna przed bronią"},
-              {F::FW, "Obrona fizyczna wręcz"}},
-             "D/B/W", "Obrona fizyczna");
+  AddDefence(context, grid, 6, "Fizyczna", F::FMod, kPhysicalDefences);
   return grid;
 }
 
 QVBoxLayout* BuildHealth(const TPageContext& context) {
   auto* boxes = new QHBoxLayout;
   boxes->setSpacing(3);
-  const TDefence stages[] = {{F::EZdrowy, "Stan zdrowia: zdrowy"},
-                             {F::EPoobijany, "Stan zdrowia: poobijany"},
-                             {F::EPokaleczony, "Stan zdrowia: pokaleczony"},
-                             {F::EUmierajacy, "Stan zdrowia: umierający"}};
-  for (const TDefence& stage : stages) {
-    boxes->addWidget(
-        MakeValueBox(context, stage.field, kPoolDigits, stage.spoken, "Stany zdrowia postaci"));
-  }
+  for (const F stage : kHealthStages)
+    boxes->addWidget(MakeValueBox(context, stage, kPoolDigits));
   boxes->insertStretch(0);
   auto* health = new QVBoxLayout;
   health->setSpacing(2);
   auto* caption = new QHBoxLayout;
   caption->addWidget(new QLabel(QStringLiteral("Stadia żyw.")));
   caption->addStretch();
-  caption->addWidget(new QLabel(QStringLiteral("Zdr/Poob/Pok/Umier")));
+  caption->addWidget(new QLabel(Abbreviations(kHealthStages)));
   health->addLayout(caption);
   health->addLayout(boxes);
   return health;
@@ -163,8 +131,8 @@ class TFocusLeft final : public QObject {
 QCheckBox* MakeProfessionBox(const TPageContext& context) {
   auto* box = new QCheckBox;
   box->setObjectName(ObjectName(TCheckField::CProfesja));
-  box->setAccessibleName(QStringLiteral("Drukuj profesję"));
-  box->setToolTip(QStringLiteral("Pole włączające wydruk profesji/archetypu"));
+  box->setAccessibleName(FromUtf8(RowOf(TCheckField::CProfesja).spoken));
+  box->setToolTip(FromUtf8(RowOf(TCheckField::CProfesja).hint));
   QObject::connect(box, &QCheckBox::clicked, box, [&context](bool checked) {
     context.Handle(TCheckField::CProfesja, TClickCheck{TCheckField::CProfesja, checked});
   });
@@ -178,14 +146,10 @@ QGridLayout* BuildNames(const TPageContext& context) {
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
   // Only the name has an access letter: the window's others take every letter of the rest.
-  const std::pair<const char*, F> names[] = {
-      {"&Imię:", F::Eimie}, {"Rasa:", F::ERasa}, {"Profesja:", F::EProfesja}};
   int row = 0;
-  for (const auto& [caption, field] : names) {
+  for (const F field : {F::Eimie, F::ERasa, F::EProfesja}) {
     QLineEdit* edit = MakeTextEdit(context, field);
-    auto* label = new QLabel(QString::fromUtf8(caption));
-    label->setBuddy(edit);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(BuddyLabel(RowOf(field).caption, edit), row, 0);
     grid->addWidget(edit, row++, 1);
   }
   grid->addWidget(MakeProfessionBox(context), 2, 2);
@@ -199,9 +163,7 @@ QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
   const QString hint = QStringLiteral("Edycja ilości punktów przeznaczonych na tworzenie postaci");
   budget->ValueBox()->setToolTip(hint);
   budget->Spinner()->setToolTip(hint);
-  QLineEdit* left =
-      MakeValueBox(context, F::EPozostalo, kCounterDigits, "Pozostało punktów na cechy",
-                   "Pozostałe do wydania punkty na cechy");
+  QLineEdit* left = MakeValueBox(context, F::EPozostalo, kCounterDigits);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(3);
@@ -209,18 +171,15 @@ QGridLayout* BuildAttributePoints(const TPageContext& context, QWidget* page) {
   grid->addWidget(MakeLabel(QStringLiteral("Cechy"), true), 0, 0, 1, 2);
   grid->addWidget(BuddyLabel("Punkty", budget->ValueBox()), 1, 0);
   grid->addLayout(ValueWithSpinner(budget), 1, 1);
-  grid->addWidget(BuddyLabel("Pozostało", left), 2, 0);
+  grid->addWidget(BuddyLabel(RowOf(F::EPozostalo).caption, left), 2, 0);
   grid->addWidget(left, 2, 1, Qt::AlignLeft);
   grid->setRowStretch(3, 1);  // level with the headings of the skill points beside it
   return grid;
 }
 
 QGridLayout* BuildSkillPoints(const TPageContext& context) {
-  QLineEdit* count = MakeValueBox(context, F::EIloscU, kCounterDigits, "Umiejętności do nauczenia",
-                                  "Ilość możliwych jeszcze do nauczenia umiejętności");
-  QLineEdit* points =
-      MakeValueBox(context, F::EUmiejetnosci, kCounterDigits, "Punkty na umiejętności",
-                   "Ilość pozostałych jeszcze do wydania punktów na umiejętności");
+  QLineEdit* count = MakeValueBox(context, F::EIloscU, kCounterDigits);
+  QLineEdit* points = MakeValueBox(context, F::EUmiejetnosci, kCounterDigits);
   QLabel* plus = MakeFieldLabel(context, F::Lplus);
   QLabel* bonus = MakeFieldLabel(context, F::LPunc);
   // The bonus of a human comes and goes with the race; it stands under the skill points and
@@ -235,7 +194,7 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
     bonusRow->addWidget(label);
   }
   bonusRow->addStretch();
-  bonus->setToolTip(QStringLiteral("Dodatkowe punkty na umiejętności wrodzone"));
+  bonus->setToolTip(FromUtf8(RowOf(F::LPunc).hint));
   auto* hiddenCount = new QLabel;
   hiddenCount->setObjectName(QStringLiteral("Ilosc_um"));
   hiddenCount->hide();
@@ -244,9 +203,9 @@ QGridLayout* BuildSkillPoints(const TPageContext& context) {
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(3);
   grid->addWidget(MakeLabel(QStringLiteral("Umiejętności"), true), 0, 0, 1, 2);
-  grid->addWidget(BuddyLabel("Ilość", count), 1, 0);
+  grid->addWidget(BuddyLabel(RowOf(F::EIloscU).caption, count), 1, 0);
   grid->addWidget(count, 1, 1);
-  grid->addWidget(BuddyLabel("Punkty", points), 2, 0);
+  grid->addWidget(BuddyLabel(RowOf(F::EUmiejetnosci).caption, points), 2, 0);
   grid->addWidget(points, 2, 1);
   grid->addLayout(bonusRow, 3, 1);
   grid->addWidget(hiddenCount, 4, 0);

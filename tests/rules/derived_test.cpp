@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "tests/support/ruled_sheet.h"
@@ -78,6 +79,30 @@ TEST(Derived, SplitVitalityPutsTheLargerPartsFirst) {
   EXPECT_EQ(SplitVitality(24), (std::array<std::int32_t, 4>{6, 12, 18, 24}));
   EXPECT_EQ(SplitVitality(0), (std::array<std::int32_t, 4>{0, 0, 0, 0}));
   EXPECT_EQ(SplitVitality(-5), (std::array<std::int32_t, 4>{-1, -2, -3, -5}));
+}
+
+// The stages hold the points between their thresholds, so they add up to the vitality; an
+// edited file's thresholds out of order, or at the ends of the range, give empty stages and no
+// overflow.
+TEST(Derived, HealthStagePointsUndoTheRunningSums) {
+  using Limits = std::array<std::int32_t, 4>;
+  using Points = std::array<std::int64_t, 4>;
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    Limits limits;
+    Points points;
+  } rows[] = {
+      {SplitVitality(29), {8, 7, 7, 7}},
+      {SplitVitality(0), {0, 0, 0, 0}},
+      {SplitVitality(-5), {0, 0, 0, 0}},
+      {{10, 5, 12, 12}, {10, 0, 2, 0}},
+      {{kLeast, kMost, kLeast, kMost}, {0, kMost, 0, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(row.limits));
+    EXPECT_EQ(HealthStagePoints(row.limits), row.points);
+  }
 }
 
 TEST(Derived, CombatPointsTakeTheBestFightingSkillAndTheDryadBonus) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/ruled_sheet.h"
 
 namespace ostrogar {
@@ -28,6 +30,36 @@ class HumanSheet : public TRuledSheet {
     pools.ilosc_umiejetnossci = 3;
   }
 };
+
+// Both sheets and the bonus ask these two; a negative level comes only from an edited file.
+TEST(SkillRule, InnateAndHadSkills) {
+  const struct {
+    const char* name;
+    int floor;
+    std::int32_t notInnate;
+    int level;
+    bool innate;
+    bool had;
+  } rows[] = {
+      {"racial, at its floor", 1, 0, 1, true, true},
+      {"racial, marked not innate by a file", 1, 1, 1, false, true},
+      {"bought", 0, 0, 2, false, true},
+      {"none", 0, 0, 0, false, false},
+      {"negative from an edited file", 0, 0, -1, false, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TRuledSheet sheet;
+    sheet.SetTraitMin(T::Unik, std::min(row.floor, row.level));  // to hold a negative level
+    sheet.SetTraitValue(T::Unik, row.level);
+    sheet.SetTraitMin(T::Unik, row.floor);
+    sheet.SetNieWrodzona(T::Unik, row.notInnate);
+    EXPECT_EQ(IsInnate(sheet, T::Unik), row.innate);
+    EXPECT_EQ(HasSkill(sheet, T::Unik), row.had);
+    sheet.pools.czlowiek = true;
+    EXPECT_EQ(IsBonusEligible(sheet, T::Unik), row.innate);
+  }
+}
 
 TEST(SkillRule, TheHumanBonusIsPaidFirstAndRefilledFirst) {
   const struct {

@@ -58,6 +58,8 @@ void WriteValue(TLineKind kind, TFileWriter& out, const TValue& value) {
   }
 }
 
+}  // namespace
+
 std::string CharacterFileBytes(const otv::TCharacterFileData& file) {
   std::string bytes;
   TFileWriter out(bytes);
@@ -68,8 +70,6 @@ std::string CharacterFileBytes(const otv::TCharacterFileData& file) {
   }
   return bytes;
 }
-
-}  // namespace
 
 void WriteCharacterFile(const otv::TCharacterFileData& file, std::ostream& out) {
   const std::string bytes = CharacterFileBytes(file);

@@ -113,7 +113,7 @@ std::optional<std::filesystem::path> FindManeuverCatalogue(
   return std::nullopt;
 }
 
-void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder) {
+TManeuverCatalogue ReadManeuverCatalogueBeside(const std::filesystem::path& programFolder) {
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.
@@ -121,10 +121,19 @@ void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& 
   // lists it fills.
   otv::TFileLines lines(*path, otv::kDocumentFileLimit);
   TManeuverCatalogue catalogue = ReadCatalogue(lines);
+  catalogue.file = *path;
+  return catalogue;
+}
+
+void PutManeuverCatalogue(TCharacterSheet& sheet, TManeuverCatalogue catalogue) {
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));
   }
-  if (catalogue.error) throw otv::TLineError(*path, catalogue.errorLine, *catalogue.error);
+  if (catalogue.error) throw otv::TLineError(catalogue.file, catalogue.errorLine, *catalogue.error);
+}
+
+void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder) {
+  PutManeuverCatalogue(sheet, ReadManeuverCatalogueBeside(programFolder));
 }
 
 }  // namespace ostrogar

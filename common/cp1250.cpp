@@ -1,6 +1,7 @@
 #include "common/cp1250.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -183,8 +184,51 @@ void AppendForms(std::string& out, std::string_view bytes, const TUtf8Forms& for
     AppendLongForms(out, bytes, forms);
 }
 
+namespace {
+
+// Bytes below 0x80 are their own UTF-8 form: eight of them in a row are copied at once. A
+// catalogue of millions of names, most of their letters plain, goes through here.
+constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+
+void AppendShortAsUtf8(std::string& out, std::string_view bytes) {
+  std::array<char, kLongestForm * kShortText + 8> room;  // never filled in advance
+  char* next = room.data();
+  std::size_t at = 0;
+  // Eight bytes at a time: the plain ones before the first other byte go at once, that one
+  // through its form.
+  while (bytes.size() - at >= sizeof(std::uint64_t)) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes.data() + at, sizeof eight);
+    std::memcpy(next, &eight, sizeof eight);
+    const std::uint64_t high = eight & kHighBits;
+    if (high == 0) {
+      next += sizeof eight;
+      at += sizeof eight;
+      continue;
+    }
+    const auto plain = static_cast<std::size_t>(std::countr_zero(high) / 8);
+    next += plain;
+    at += plain;
+    const TUtf8Form& form = kUtf8FormOfByte[static_cast<unsigned char>(bytes[at++])];
+    std::memcpy(next, &form, sizeof form);
+    next += form.length;
+  }
+  while (at < bytes.size()) {
+    const TUtf8Form& form = kUtf8FormOfByte[static_cast<unsigned char>(bytes[at++])];
+    std::memcpy(next, &form, sizeof form);
+    next += form.length;
+  }
+  out.append(room.data(), static_cast<std::size_t>(next - room.data()));
+}
+
+}  // namespace
+
 void AppendAsUtf8(std::string& out, std::string_view bytes) {
-  AppendForms(out, bytes, kUtf8FormOfByte);
+  if (bytes.size() <= kShortText)
+    AppendShortAsUtf8(out, bytes);
+  else
+    AppendLongForms(out, bytes, kUtf8FormOfByte);
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes) {

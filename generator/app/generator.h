@@ -35,6 +35,7 @@ class TGenerator {
 
   // Life cycle of the main window.
   void FormCreate() { parts_.lifecycle.FormCreate(); }
+  void FormPainted() { parts_.lifecycle.FormPainted(); }
   void FormShow() { parts_.lifecycle.FormShow(); }
   bool FormCloseQuery() { return parts_.lifecycle.FormCloseQuery(); }
   void FormClose() { parts_.lifecycle.FormClose(); }

@@ -5,7 +5,6 @@
 #include "generator/storage/setting_keys.h"
 #include "generator/app/window_place.h"
 #include "generator/model/conversion.h"
-#include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
 #include "common/path_text.h"
 
@@ -20,12 +19,13 @@ constexpr std::string_view kCloseQuestion = "Czy chcesz zakończyć program?";
 
 void TLifecycle::FormCreate() {
   app_.boundary.Run([&] { ComputeCreationState(app_.sheet); });
-  app_.boundary.Run([&] { LoadManeuverCatalogue(app_.sheet, app_.ProgramFolder()); });
 }
 
 // Runs once the window has been painted: the file type's registration (which starts programs
-// and syncs files on the very first start) never delays the first sight of the window.
+// and syncs files on the very first start) never delays the first sight of the window. The
+// catalogue comes first, as a file named at start or a restored copy may tick maneuvers.
 void TLifecycle::FormShow() {
+  app_.boundary.Run([&] { catalogue_.Finish(); });
   // A failing registration reports nothing; the program works regardless.
   try {
     app_.services.fileTypes.Register(otv::Utf8FromPath(app_.arguments.programPath));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "generator/app/app_context.h"
+#include "generator/app/catalogue_loading.h"
 #include "generator/app/character_files.h"
 #include "generator/app/commands.h"
 #include "generator/app/program_settings.h"
@@ -12,8 +13,9 @@
 
 namespace ostrogar {
 
-// How the main window comes up and goes down: the creation step, the start actions of its first
-// showing, the close question and the close step.
+// How the main window comes up and goes down: the creation step, the reading of the catalogue
+// once the window is painted, the start actions of its first showing, the close question and
+// the close step.
 class TLifecycle {
  public:
   // `runCommand` runs a command as the window does: the start may offer the race dialog.
@@ -27,6 +29,7 @@ class TLifecycle {
         runCommand_(std::move(runCommand)) {}
 
   void FormCreate();
+  void FormPainted() { catalogue_.Start(); }
   void FormShow();
   bool FormCloseQuery();  // false when the user does not want to leave
   void FormClose();
@@ -41,6 +44,7 @@ class TLifecycle {
   TCharacterFiles& files_;
   TRecovery& recovery_;
   std::function<void(TCommand)> runCommand_;
+  TCatalogueLoading catalogue_{app_};
 };
 
 }  // namespace ostrogar

@@ -1,7 +1,6 @@
 #include "generator/app/recovery.h"
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,19 +66,15 @@ void TRecovery::Watch() {
   app_.services.scheduler.Schedule(kCopyDelay, [this] { WriteCopy(); });
 }
 
-// Whatever keeps the character from being written (a text the file cannot hold) keeps it from
-// being copied too; the save will say why.
+// The window's thread only takes what the file holds of the character: its notes and lists are
+// shared, not copied, so a key press in notes of many lines stays quick. The bytes are built by
+// the writer. Whatever keeps the character from being written (a text the file cannot hold)
+// keeps it from being copied too; the save will say why.
 void TRecovery::WriteCopy() {
   if (!app_.document.Modified()) return;
-  std::ostringstream bytes;
-  try {
-    WriteCharacterFile(app_.sheet, bytes);
-  } catch (const std::exception&) {
-    return;
-  }
   const IClock& clock = app_.services.clock;
-  store_.Keep(std::move(bytes).str(), app_.document.File(),
-              clock.SheetDate() + ", " + clock.SheetTime());
+  store_.Keep([snapshot = CharacterFileData(app_.sheet)] { return CharacterFileBytes(snapshot); },
+              app_.document.File(), clock.SheetDate() + ", " + clock.SheetTime());
 }
 
 // One question for every copy. Copies not wanted go at once, those for later stay (their claim

@@ -34,6 +34,18 @@ void TManeuverRecords::AddWith(TAddName&& addName, std::int32_t cost, std::int32
   TData& data = data_ && data_.use_count() == 1 ? *data_ : Mutable();
   const std::size_t start = data.names.size();
   addName(data.names);
+  AddEntry(start, cost, minLevel);
+}
+
+std::size_t TManeuverRecords::AppendNameCp1250(std::string_view nameBytes) {
+  TData& data = data_ && data_.use_count() == 1 ? *data_ : Mutable();
+  const std::size_t start = data.names.size();
+  otv::AppendAsUtf8(data.names, nameBytes);
+  return start;
+}
+
+void TManeuverRecords::AddEntry(std::size_t start, std::int32_t cost, std::int32_t minLevel) {
+  TData& data = *data_;
   if (data.names.size() > std::numeric_limits<std::uint32_t>::max()) {
     data.names.resize(start);
     throw std::length_error("maneuver names beyond 4 GiB");

@@ -66,6 +66,19 @@ class TManeuverRecords {
   void Add(std::string_view name, std::int32_t cost, std::int32_t minLevel);
   // The same with a name of code page 1250 bytes.
   void AddCp1250(std::string_view nameBytes, std::int32_t cost, std::int32_t minLevel);
+  // The same, the name copied before `readNumbers` gives the cost and the minimum level: a
+  // reader's line then need not last beyond the next line read. A throw adds nothing.
+  template <typename TReadNumbers>
+  void AddCp1250Then(std::string_view nameBytes, TReadNumbers&& readNumbers) {
+    const std::size_t start = AppendNameCp1250(nameBytes);
+    try {
+      const auto [cost, minLevel] = readNumbers();
+      AddEntry(start, cost, minLevel);
+    } catch (...) {
+      data_->names.resize(start);
+      throw;
+    }
+  }
 
   std::size_t size() const { return data_ ? data_->entries.size() : 0; }
   bool empty() const { return size() == 0; }
@@ -98,6 +111,10 @@ class TManeuverRecords {
   // Takes the name that `addName` appends to the names.
   template <typename TAddName>
   void AddWith(TAddName&& addName, std::int32_t cost, std::int32_t minLevel);
+  // Appends a name to the names; gives where it starts.
+  std::size_t AppendNameCp1250(std::string_view nameBytes);
+  // The entry of the name from `start` to the end of the names.
+  void AddEntry(std::size_t start, std::int32_t cost, std::int32_t minLevel);
 
   std::shared_ptr<TData> data_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/file_lines.h"
 #include "common/integer_text.h"
@@ -34,13 +35,14 @@ std::int32_t NextNumber(TLines& lines) {
 }
 
 // Every name goes into the one text of its list's names. A line read from the file lasts only
-// until the next is read, so the name waits in `name`, whose room serves every maneuver.
+// until the next is read, so the name is put there before its numbers are read.
 template <typename TLines>
-void ReadManeuver(TLines& lines, TManeuverRecords& section, std::string& name) {
-  name.assign(lines.NextOrEmpty().substr(0, kManeuverNameLength));
-  const std::int32_t cost = NextNumber(lines);
-  const std::int32_t minLevel = NextNumber(lines);
-  section.AddCp1250(name, cost, minLevel);
+void ReadManeuver(TLines& lines, TManeuverRecords& section) {
+  section.AddCp1250Then(lines.NextOrEmpty().substr(0, kManeuverNameLength), [&lines] {
+    const std::int32_t cost = NextNumber(lines);
+    const std::int32_t minLevel = NextNumber(lines);
+    return std::pair{cost, minLevel};
+  });
 }
 
 // Three lines of at least "\n", "0\n" and "0\n" per maneuver bound what a count can reserve.
@@ -57,10 +59,8 @@ void ReadSection(TLines& lines, TManeuverRecords& section) {
   const std::size_t room =
       std::min(static_cast<std::size_t>(count), lines.BytesLeft() / kLeastBytesPerManeuver + 1);
   section.Reserve(room, std::min(room * kTypicalNameBytes, lines.BytesLeft()));
-  std::string name;
-  name.reserve(kManeuverNameLength);
   for (std::int32_t i = 0; i < count; ++i)
-    ReadManeuver(lines, section, name);
+    ReadManeuver(lines, section);
 }
 
 // A catalogue may hold millions of lines: they are taken as views, and past its end every line
@@ -113,7 +113,7 @@ std::optional<std::filesystem::path> FindManeuverCatalogue(
   return std::nullopt;
 }
 
-void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder) {
+TManeuverCatalogue ReadManeuverCatalogueBeside(const std::filesystem::path& programFolder) {
   const auto path = FindManeuverCatalogue(programFolder);
   if (!path) throw TUserError("Plik Manewry.dat nie istnieje.");
   // A file that is there but cannot be read fails with the system's reason.
@@ -121,10 +121,19 @@ void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& 
   // lists it fills.
   otv::TFileLines lines(*path, otv::kDocumentFileLimit);
   TManeuverCatalogue catalogue = ReadCatalogue(lines);
+  catalogue.file = *path;
+  return catalogue;
+}
+
+void PutManeuverCatalogue(TCharacterSheet& sheet, TManeuverCatalogue catalogue) {
   for (std::size_t i = 0; i < catalogue.lists.size(); ++i) {
     sheet.SetManeuverCatalogue(static_cast<TManeuverListId>(i), std::move(catalogue.lists[i]));
   }
-  if (catalogue.error) throw otv::TLineError(*path, catalogue.errorLine, *catalogue.error);
+  if (catalogue.error) throw otv::TLineError(catalogue.file, catalogue.errorLine, *catalogue.error);
+}
+
+void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder) {
+  PutManeuverCatalogue(sheet, ReadManeuverCatalogueBeside(programFolder));
 }
 
 }  // namespace ostrogar

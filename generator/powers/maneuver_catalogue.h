@@ -18,6 +18,7 @@ namespace ostrogar {
 constexpr std::size_t kManeuverNameLength = 100;  // characters kept of a longer name
 
 struct TManeuverCatalogue {
+  std::filesystem::path file;  // where it was read from; empty for a text
   std::array<TManeuverRecords, kManeuverListCount> lists;
   std::optional<std::string> error;  // why reading stopped early; the entries read so far stay
   std::size_t errorLine = 0;         // the line where it stopped, counted from 1
@@ -43,5 +44,10 @@ std::optional<std::filesystem::path> FindManeuverCatalogue(
 // otv::TLineError naming the file and the line, with the conversion message, when a number line
 // is broken (after the entries read so far have been put into the lists).
 void LoadManeuverCatalogue(TCharacterSheet& sheet, const std::filesystem::path& programFolder);
+
+// The two halves of the above: the reading, which touches no sheet and may run on any thread,
+// and the putting into the lists, which throws the otv::TLineError of a reading stopped early.
+TManeuverCatalogue ReadManeuverCatalogueBeside(const std::filesystem::path& programFolder);
+void PutManeuverCatalogue(TCharacterSheet& sheet, TManeuverCatalogue catalogue);
 
 }  // namespace ostrogar

@@ -58,8 +58,33 @@ void WriteValue(TLineKind kind, TFileWriter& out, const TValue& value) {
   }
 }
 
+// Room for the bytes of every value: code page bytes are never more than the UTF-8 ones, and a
+// number line holds at most 20 characters. Taken at once, a file of many lines is never moved
+// as it grows, and takes no more than its own size.
+std::size_t MostBytes(const otv::TCharacterFileData& file) {
+  constexpr std::size_t kNumberLine = 20 + otv::kLineEnd.size();
+  std::size_t most = 0;
+  for (const otv::TFilePart& part : otv::kFileParts) {
+    most += part.versionText.size() + otv::kLineEnd.size();
+    otv::ForEachValue(part, file, [&most](const auto& value) {
+      using TValue = std::remove_cvref_t<decltype(value)>;
+      if constexpr (std::is_same_v<TValue, std::string>) {
+        most += value.size() + otv::kLineEnd.size();
+      } else if constexpr (std::is_same_v<TValue, otv::TPackedLines>) {
+        most += kNumberLine + value.TextWithEnds().size() + value.size();  // LF to CR LF
+      } else {
+        most += kNumberLine;
+      }
+    });
+  }
+  return most;
+}
+
+}  // namespace
+
 std::string CharacterFileBytes(const otv::TCharacterFileData& file) {
   std::string bytes;
+  bytes.reserve(MostBytes(file));
   TFileWriter out(bytes);
   for (const otv::TFilePart& part : otv::kFileParts) {
     if (part.opens && *part.opens > file.version) break;
@@ -68,8 +93,6 @@ std::string CharacterFileBytes(const otv::TCharacterFileData& file) {
   }
   return bytes;
 }
-
-}  // namespace
 
 void WriteCharacterFile(const otv::TCharacterFileData& file, std::ostream& out) {
   const std::string bytes = CharacterFileBytes(file);

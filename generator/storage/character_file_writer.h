@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "common/character_file_data.h"
 #include "generator/model/character_sheet.h"
@@ -13,6 +14,9 @@
 namespace ostrogar {
 
 void WriteCharacterFile(const otv::TCharacterFileData& file, std::ostream& out);
+
+// The bytes of the file, built in memory.
+std::string CharacterFileBytes(const otv::TCharacterFileData& file);
 
 // The whole character in the newest version of the file (2.0).
 void WriteCharacterFile(const TCharacterSheet& sheet, std::ostream& out);

@@ -200,7 +200,7 @@ void TRecoveryStore::Discard(const TRecoveryCopy& copy) {
   fs::remove(path.replace_extension(kLockExtension), error);
 }
 
-void TRecoveryStore::Keep(std::string characterBytes, const fs::path& originalFile,
+void TRecoveryStore::Keep(TCopyBytes characterBytes, const fs::path& originalFile,
                           std::string writtenAt) {
   if (folder_.empty()) return;
   Post({false, std::move(characterBytes), InfoText(originalFile, writtenAt)});
@@ -208,24 +208,35 @@ void TRecoveryStore::Keep(std::string characterBytes, const fs::path& originalFi
 
 void TRecoveryStore::Remove() {
   if (folder_.empty()) return;
+  std::optional<TJob> done;
   std::lock_guard guard(mutex_);
   // Nothing was ever kept: there is nothing to remove, and no writer to start.
   if (!writer_.joinable()) return;
+  done = TakeDone();
   pending_ = TJob{true, {}, {}};
   wake_.notify_all();
 }
 
 void TRecoveryStore::Flush() {
+  std::optional<TJob> done;
   std::unique_lock guard(mutex_);
   idle_.wait(guard, [this] { return !pending_ && !busy_; });
+  done = TakeDone();
 }
 
 // The writer starts with the first copy, so a program that never has changes starts none.
 void TRecoveryStore::Post(TJob job) {
+  std::optional<TJob> done;
   std::lock_guard guard(mutex_);
+  done = TakeDone();
   pending_ = std::move(job);
   if (!writer_.joinable()) writer_ = std::thread([this] { Work(); });
   wake_.notify_all();
+}
+
+// Taken under the lock, which orders the writer's last look at the snapshot before its end here.
+std::optional<TRecoveryStore::TJob> TRecoveryStore::TakeDone() {
+  return std::exchange(done_, std::nullopt);
 }
 
 void TRecoveryStore::Work() {
@@ -233,12 +244,13 @@ void TRecoveryStore::Work() {
   while (true) {
     wake_.wait(guard, [this] { return pending_ || stopping_; });
     if (!pending_) return;
-    const TJob job = std::move(*pending_);
+    TJob job = std::move(*pending_);
     pending_.reset();
     busy_ = true;
     guard.unlock();
     Carry(job);
     guard.lock();
+    done_ = std::move(job);
     busy_ = false;
     idle_.notify_all();
   }
@@ -252,9 +264,10 @@ void TRecoveryStore::Carry(const TJob& job) {
     return;
   }
   try {
+    const std::string bytes = job.characterBytes();
     Prepare();
     otv::WriteFileAtomically(PathOf(stem_, kInfoExtension), job.info);
-    otv::WriteFileAtomically(PathOf(stem_, kCopyExtension), job.characterBytes);
+    otv::WriteFileAtomically(PathOf(stem_, kCopyExtension), bytes);
   } catch (const std::exception&) {
     // The copy is a safety net only: the character is still in the window.
   }

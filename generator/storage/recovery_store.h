@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,10 @@ struct TOrphans {
   std::vector<std::filesystem::path> skipped;
 };
 
+// Builds the bytes of a copy, on the writer's thread, from a snapshot of the character it holds;
+// throws when the character cannot be written.
+using TCopyBytes = std::function<std::string()>;
+
 class TRecoveryStore {
  public:
   // An empty folder keeps no copies and offers none.
@@ -55,10 +60,10 @@ class TRecoveryStore {
   // Removes a copy that was offered.
   static void Discard(const TRecoveryCopy& copy);
 
-  // Writes this program's copy in the background, through the atomic writer; a newer copy
-  // replaces one not yet written. A copy that cannot be written is given up without a word:
-  // the character in the window is still there.
-  void Keep(std::string characterBytes, const std::filesystem::path& originalFile,
+  // Builds and writes this program's copy in the background, through the atomic writer; a newer
+  // copy replaces one not yet written. A copy that cannot be built or written is given up
+  // without a word: the character in the window is still there.
+  void Keep(TCopyBytes characterBytes, const std::filesystem::path& originalFile,
             std::string writtenAt);
   // Removes this program's copy, once what is pending is done or dropped.
   void Remove();
@@ -68,13 +73,14 @@ class TRecoveryStore {
  private:
   struct TJob {
     bool remove = false;
-    std::string characterBytes;
+    TCopyBytes characterBytes;
     std::string info;
   };
 
   std::filesystem::path PathOf(const std::string& stem, const char* extension) const;
   void SweepFoldersOfGonePrograms() const;
   void Post(TJob job);
+  std::optional<TJob> TakeDone();  // with mutex_ held
   void Work();
   void Carry(const TJob& job);  // on the writer's thread
 
@@ -87,6 +93,9 @@ class TRecoveryStore {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::optional<TJob> pending_;
+  // The job last done. It goes on the caller's thread: the snapshot it holds shares its texts
+  // with the character, which changes them in place once it alone holds them.
+  std::optional<TJob> done_;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread writer_;

@@ -206,6 +206,7 @@ bool Tostrog1::event(QEvent* event) {
 // Every control exists before the start actions and the race dialog they may open.
 void Tostrog1::FinishStart() {
   if (std::exchange(started_, true)) return;
+  generator_.FormPainted();  // the catalogue is read while the other pages are built
   BuildHiddenPages();
   view_.ShowAll();
   QTimer::singleShot(0, this, [this] { PolishHiddenPages(0); });

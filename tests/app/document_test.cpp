@@ -10,6 +10,7 @@
 #include "common/outside_file.h"
 #include "generator/app/generator.h"
 #include "generator/rules/race_templates.h"
+#include "generator/storage/character_file_reader.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/sheet_snapshot.h"
 #include "tests/support/temporary_folder.h"
@@ -286,6 +287,25 @@ TEST_F(DocumentTest, ACopyOfAChangedCharacterIsKeptUntilSaveLoadOrClose) {
   run->FormClose();
   run->FlushRecovery();
   EXPECT_THAT(RecoveryFiles(), IsEmpty());
+}
+
+// The window hands the writer a snapshot: what changes while the copy is being written goes
+// into the next copy, never into half of this one.
+TEST_F(DocumentTest, TheCopyHoldsTheCharacterAsItWasWhenItWasTaken) {
+  TRun run(recovery.Path());
+  run->Run(TEditText{F::Eimie, "Borgil"});
+  run->Run(TEditLines{TLinesField::MInfo, {"Spotkany kupiec z Łodzi", "Wóz soli"}});
+  run.fakes.scheduler.RunPending();
+  run->Run(TEditText{F::Eimie, "Żółwik"});
+  run->Run(TEditLines{TLinesField::MInfo, {"Deszcz nad Wisłą"}});
+  run->FlushRecovery();
+  fs::path copy;
+  for (const fs::path& name : RecoveryFiles())
+    if (name.extension() == ".otv") copy = recovery.Path() / name;
+  ASSERT_FALSE(copy.empty());
+  const otv::TCharacterFileData file = ReadCharacterFile(copy);
+  EXPECT_EQ(file.Eimie, "Borgil");
+  EXPECT_EQ(file.MInfo, otv::TPackedLines({"Spotkany kupiec z Łodzi", "Wóz soli"}));
 }
 
 TEST_F(DocumentTest, TheCopyOfAKilledRunIsOfferedAndRestoredFieldForField) {

@@ -106,7 +106,8 @@ TEST_F(SettingsRoundTripTest, ANonNumberStopsTheStartActionsWithTheIntegerMessag
   Prepare("[ostrogartv]\nx=lewo\n");
   TRun run(path, 100);
   EXPECT_EQ(run.fakes.messages.shown,
-            std::vector<std::string>{"'lewo' nie jest poprawną wartością całkowitą"});
+            (std::vector<std::string>{"Plik Manewry.dat nie istnieje.",
+                                      "'lewo' nie jest poprawną wartością całkowitą"}));
   EXPECT_FALSE(run.Logged("race dialog"));
   EXPECT_FALSE(run.Logged(kUpdaterTest));
 }
@@ -132,6 +133,7 @@ TEST_F(SettingsRoundTripTest, AnUnwritableFolderIsReportedAndTheProgramStillClos
   const std::filesystem::path inAFile = home.Root() / "plik" / "ostrogarkl.ini";
   TRun run(inAFile, 100);
   run.fakes.log.Clear();
+  run.fakes.messages.shown.clear();
   run.Close();
   EXPECT_EQ(run.fakes.messages.shown,
             std::vector<std::string>{"Nie można zapisać ustawień w pliku „" +

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "generator/app/generator.h"
+#include "generator/storage/character_file_writer.h"
 #include "common/user_error.h"
 #include "tests/common/temporary_folder.h"
 #include "tests/support/fake_services.h"
@@ -15,6 +17,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
 using F = TTextField;
@@ -35,9 +38,9 @@ class StartupTest : public ::testing::Test {
   std::unique_ptr<TGenerator> generator;
 };
 
-TEST_F(StartupTest, CreationComputesTheSheetAndReadsTheCatalogueButRegistersNothing) {
+TEST_F(StartupTest, CreationComputesTheSheetButReadsNoCatalogueAndRegistersNothing) {
   TGenerator& app = Start();
-  EXPECT_THAT(fakes.log.Entries(), ElementsAre("warning Plik Manewry.dat nie istnieje."));
+  EXPECT_THAT(fakes.log.Entries(), IsEmpty());
   const auto& sheet = app.Sheet();
   EXPECT_EQ(sheet.Text(F::EPozostalo), "26");
   EXPECT_EQ(sheet.Text(F::EUmiejetnosci), "21");
@@ -56,9 +59,44 @@ TEST_F(StartupTest, ACatalogueThatCannotBeReadIsReportedWithTheReason) {
   generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame,
                                            TStartupArguments{(folder / "ostrogar").string(), ""});
   generator->FormCreate();
+  generator->FormShow();
   EXPECT_THAT(fakes.messages.shown, Contains("Plik „" + otv::PathForMessage(folder / "manewry.dat") +
                                              "”: nie jest zwykłym plikiem, lecz folderem."));
   EXPECT_THAT(fakes.messages.shown, Not(Contains("Plik Manewry.dat nie istnieje.")));
+}
+
+// The catalogue is read after the first paint, yet a character named on the command line gets
+// the maneuvers its file ticks, and their points.
+TEST_F(StartupTest, AFileNamedAtStartTicksItsManeuversOnceTheCatalogueIsRead) {
+  namespace fs = std::filesystem;
+  const otv::testing::TTemporaryFolder folder;
+  {
+    std::ofstream catalogue(folder / "manewry.dat", std::ios::binary);
+    for (const char* section : {"Walka wrecz", "Walka bronia", "Strzelanie", "Rzucanie"})
+      catalogue << section << "\r\n2\r\nFinta\r\n2\r\n1\r\nCios mistrza\r\n4\r\n3\r\n";
+  }
+  const TStartupArguments program{(folder / "ostrogar").string(), ""};
+  const fs::path character = folder / "Żółwik.otv";
+  {
+    TGenerator first(fakes.Services(), fakes.frame, program);
+    first.FormCreate();
+    first.FormShow();
+    first.Sheet().SetManeuverItems(TManeuverListId::LMan_wb, {{}, {true, true, true}});
+    WriteCharacterFile(first.Sheet(), character);
+  }
+  TStartupArguments withFile = program;
+  withFile.characterFile = character;
+  generator = std::make_unique<TGenerator>(fakes.Services(), fakes.frame, withFile);
+  generator->FormCreate();
+  const TManeuverList& list = generator->Sheet().Maneuvers(TManeuverListId::LMan_wb);
+  EXPECT_TRUE(list.items.empty()) << "no maneuver before the window is painted";
+  generator->FormPainted();
+  generator->FormShow();
+  ASSERT_EQ(list.items.size(), 2U);
+  EXPECT_FALSE(list.items[0].Checked);
+  EXPECT_TRUE(list.items[1].Checked);
+  EXPECT_EQ(generator->Sheet().Text(F::EMan1), "4");
+  EXPECT_FALSE(generator->Document().Modified());
 }
 
 TEST_F(StartupTest, FirstShowRegistersTheFileTypeReadsSettingsPlacesTheWindowThenOffersTheRace) {
@@ -68,14 +106,15 @@ TEST_F(StartupTest, FirstShowRegistersTheFileTypeReadsSettingsPlacesTheWindowThe
   Start();
   fakes.log.Clear();
   generator->FormShow();
-  EXPECT_THAT(fakes.log.Entries(),
-              ElementsAre("register " + kProgram, "read zap", "read pok", "read akt",
-                          "window normal", "panel shown", "read x", "read y", "read w", "read h",
-                          "window place 300,93 831x603", "read zapotv", "read zaptxt",
-                          "read zaprtf", "read wczyotv", "read zappdf", "read graficzna",
-                          "read karta", "read dzien", kUpdaterTest, "read ostatni1",
-                          "read ostatni2", "read ostatni3", "read ostatni4", "read ostatni5",
-                          "read ostatni6", "read ostatni7", "read ostatni8", "race dialog"));
+  EXPECT_THAT(
+      fakes.log.Entries(),
+      ElementsAre("warning Plik Manewry.dat nie istnieje.", "register " + kProgram, "read zap",
+                  "read pok", "read akt", "window normal", "panel shown", "read x", "read y",
+                  "read w", "read h", "window place 300,93 831x603", "read zapotv", "read zaptxt",
+                  "read zaprtf", "read wczyotv", "read zappdf", "read graficzna", "read karta",
+                  "read dzien", kUpdaterTest, "read ostatni1", "read ostatni2", "read ostatni3",
+                  "read ostatni4", "read ostatni5", "read ostatni6", "read ostatni7",
+                  "read ostatni8", "race dialog"));
   EXPECT_EQ(generator->RememberedUpdateDay(), 100);
 }
 
@@ -130,11 +169,10 @@ TEST_F(StartupTest, AnUpdaterThatCannotStartStaysSilentAtTheDailyCheckAndAtClose
   fakes.settings.values = {{"pok", "0"}};
   fakes.clock.day = 200;
   TGenerator& app = Start();
-  fakes.messages.shown.clear();
   app.FormShow();
   app.FormClose();
   EXPECT_EQ(fakes.programs.started.size(), 2u);
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_THAT(fakes.messages.shown, ElementsAre("Plik Manewry.dat nie istnieje."));
 }
 
 // An install by the system's packages has no updater: the update command is off and says why,

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <utility>
 
 namespace ostrogar::testing {
 
@@ -29,12 +30,13 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
-TWindowFixture::TWindowFixture(bool maneuvers) {
+TWindowFixture::TWindowFixture(bool maneuvers, std::filesystem::path recoveryFolder) {
   clock.day = 1;  // too early in the year for the daily update check to start the updater
   if (maneuvers) WriteManeuverCatalogue(QDir(folder_.path()));
   const TServices services = Services();
   TStartupArguments arguments;
   arguments.programPath = QDir(folder_.path()).filePath(QStringLiteral("ostrogar")).toStdString();
+  arguments.recoveryFolder = std::move(recoveryFolder);
   window_ = std::make_unique<Tostrog1>(services, arguments);
   window_->show();
   // The hidden pages and the start actions wait for the first paint.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ namespace ostrogar::testing {
 // have run; the race dialog they open is the fake one.
 class TWindowFixture : public TFakeServices {
  public:
-  // With `maneuvers` the program's folder holds a small maneuver catalogue.
-  explicit TWindowFixture(bool maneuvers = false);
+  // With `maneuvers` the program's folder holds a small maneuver catalogue; with
+  // `recoveryFolder` the window keeps copies of unsaved characters there.
+  explicit TWindowFixture(bool maneuvers = false, std::filesystem::path recoveryFolder = {});
   ~TWindowFixture();
 
   Tostrog1& Window() { return *window_; }

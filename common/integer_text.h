@@ -23,9 +23,12 @@ constexpr TIntegerRange kRangeOf = {std::numeric_limits<TInteger>::min(),
 // bytes of a file's line.
 enum class TTextCode { Utf8, Cp1250 };
 
-// A whole decimal number within the range: digits with one optional sign ("+" or "-"), spaces
-// and tabs around them allowed. Empty for anything else.
+// A whole decimal number within the range: digits with one optional sign ("+" or "-") and
+// nothing else, no blank around them either. Empty for anything else ("12abc", " 12", "").
 std::optional<std::int64_t> ParseInteger(std::string_view text, TIntegerRange range);
+// The same for the numbers of 64 bits without a sign the programs write for themselves (a file's
+// identity): no "-".
+std::optional<std::uint64_t> ParseUnsignedInteger(std::string_view text);
 
 // The same, but anything else throws TUserError "'<text>' nie jest poprawną wartością
 // całkowitą", quoting the text as QuotedForMessage shows it.

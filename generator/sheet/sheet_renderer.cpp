@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/program_info.h"
 #include "generator/model/counter.h"
 #include "generator/rules/skill_budget.h"
 #include "generator/sheet/skill_order.h"
@@ -15,7 +16,7 @@ using enum TTraitId;
 using enum TTextField;
 
 constexpr std::string_view kRule = "---------------------------------------";
-constexpr std::string_view kTitle = "Ostrogar: Tarvenia - Kadrelin";
+constexpr std::string_view kTitle = kApplicationTitle;  // the heading of the description
 constexpr std::string_view kAlert = " (!)";
 
 struct TAttributeLine {

@@ -39,13 +39,6 @@ QComboBox* MakeRaceBox() {
   return races;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
-  auto* button = new QPushButton(Icon(icon), caption);
-  button->setObjectName(QLatin1String(name));
-  button->setMinimumWidth(88);
-  return button;
-}
-
 }  // namespace
 
 TFrasa::TFrasa(QWidget* parent)
@@ -63,8 +56,8 @@ TFrasa::TFrasa(QWidget* parent)
   title->setBuddy(races_);
   // The edit inside the box is what the keyboard is in while a race is typed.
   races_->lineEdit()->setAccessibleName(QString(title->text()).remove(u'&'));
-  auto* ok = MakeButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
-  auto* cancel = MakeButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+  auto* ok = MakeDialogButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
+  auto* cancel = MakeDialogButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

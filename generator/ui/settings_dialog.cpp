@@ -19,13 +19,6 @@ QCheckBox* MakeOption(const char* name, const QString& caption) {
   return option;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
-  auto* button = new QPushButton(Icon(icon), caption);
-  button->setObjectName(QLatin1String(name));
-  button->setMinimumWidth(88);
-  return button;
-}
-
 }  // namespace
 
 Tustaw::Tustaw(QWidget* parent)
@@ -40,8 +33,8 @@ Tustaw::Tustaw(QWidget* parent)
 
   auto* heading = MakeLabel(QStringLiteral("Opcje programu:"), true);
   heading->setObjectName(QStringLiteral("Label1"));
-  auto* save = MakeButton("Button1", QStringLiteral("&Zapisz"), QStringLiteral("save"));
-  auto* cancel = MakeButton("Button2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+  auto* save = MakeDialogButton("Button1", QStringLiteral("&Zapisz"), QStringLiteral("save"));
+  auto* cancel = MakeDialogButton("Button2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   save->setDefault(true);
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

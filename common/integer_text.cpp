@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp1250.h"
+#include "common/text_lines.h"
 #include "common/user_error.h"
 
 namespace otv {
@@ -40,6 +41,12 @@ std::optional<std::uint64_t> ParseUnsignedInteger(std::string_view text) {
 std::int64_t IntegerOf(std::string_view text, TIntegerRange range, TTextCode code) {
   const std::optional<std::int64_t> value = ParseInteger(text, range);
   if (!value) ThrowNotAnInteger(text, code);
+  return *value;
+}
+
+std::int64_t IntegerOfFileLine(std::string_view line, TIntegerRange range) {
+  const std::optional<std::int64_t> value = ParseInteger(TrimBlanks(line), range);
+  if (!value) ThrowNotAnInteger(line, TTextCode::Cp1250);
   return *value;
 }
 

@@ -34,6 +34,12 @@ std::optional<std::uint64_t> ParseUnsignedInteger(std::string_view text);
 // całkowitą", quoting the text as QuotedForMessage shows it.
 std::int64_t IntegerOf(std::string_view text, TIntegerRange range, TTextCode code);
 
+// A number on a line of a file a player may have edited by hand (a character file, the maneuver
+// catalogue): spaces and tabs around it belong to the line, not to the number, and are left out
+// before ParseInteger reads it. Anything else throws the message of IntegerOf quoting the whole
+// line, which is code page 1250.
+std::int64_t IntegerOfFileLine(std::string_view line, TIntegerRange range);
+
 // The text between single quotes, as a message quotes it (see QuotedForMessage).
 std::string QuotedText(std::string_view text, TTextCode code);
 

@@ -92,5 +92,17 @@ TEST(IntegerOf, TheMessageQuotesTheTextInItsOwnCode) {
   EXPECT_EQ(MessageOf("", TTextCode::Utf8), "'" + suffix);
 }
 
+// A hand-edited file's line may hold blanks around its number; the message shows the line whole.
+TEST(IntegerOfFileLine, LeavesOutTheLinesBlanksAndQuotesTheWholeLine) {
+  EXPECT_EQ(IntegerOfFileLine(" \t12 ", kInt16), 12);
+  EXPECT_EQ(IntegerOfFileLine("+5", kInt16), 5);
+  try {
+    IntegerOfFileLine(" 1\xB3 ", kInt16);
+    ADD_FAILURE() << "accepted";
+  } catch (const TUserError& error) {
+    EXPECT_STREQ(error.what(), "' 1ł ' nie jest poprawną wartością całkowitą");
+  }
+}
+
 }  // namespace
 }  // namespace otv

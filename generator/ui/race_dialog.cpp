@@ -42,7 +42,7 @@ QComboBox* MakeRaceBox() {
 }  // namespace
 
 TFrasa::TFrasa(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TStateDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       races_(MakeRaceBox()),
       allowAbove4_(new QCheckBox(QStringLiteral("&Zezwalaj na wartości powyżej 4"))) {
   setObjectName(QStringLiteral("Frasa"));
@@ -81,16 +81,12 @@ TFrasa::TFrasa(QWidget* parent)
   Load(TRaceDialogState{});
 }
 
-TModalResult TFrasa::Run(TRaceDialogState& state) {
-  Load(state);
+void TFrasa::BeforeShowing() {
   // Over the middle of the main window, also at start while the window is still being placed.
   if (const QWidget* owner = parentWidget()) {
     move(owner->geometry().center() - rect().center());
   }
   races_->setFocus();
-  const int result = exec();
-  Store(state);
-  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
 }
 
 void TFrasa::Load(const TRaceDialogState& state) {

@@ -22,7 +22,7 @@ QCheckBox* MakeOption(const char* name, const QString& caption) {
 }  // namespace
 
 Tustaw::Tustaw(QWidget* parent)
-    : QDialog(parent),
+    : TStateDialog(parent),
       remember_(MakeOption("zap", QStringLiteral("Za&pamiętuj stan programu"))),
       offerRace_(
           MakeOption("pok", QStringLiteral("P&okazuj okienko 'Wybór rasy' po starcie programu"))),
@@ -57,13 +57,6 @@ Tustaw::Tustaw(QWidget* parent)
   layout->addLayout(buttons);
   // The designed size, or what the layout needs where a larger font asks for more.
   setFixedSize(QSize(392, 182).expandedTo(sizeHint()));
-}
-
-TModalResult Tustaw::Run(TSettingsDialogState& state) {
-  Load(state);
-  const int result = exec();
-  Store(state);
-  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
 }
 
 void Tustaw::Load(const TSettingsDialogState& state) {

@@ -9,7 +9,7 @@
 
 #include "common/text_lines.h"
 #include "fuzz/fuzz_check.h"
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 #include "generator/storage/ini_document.h"
 #include "generator/storage/settings_file.h"
 

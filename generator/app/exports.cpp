@@ -1,53 +1,18 @@
 #include "generator/app/exports.h"
 
-#include <sstream>
 #include <system_error>
 
-#include "common/atomic_file.h"
 #include "common/file_stamp.h"
 #include "common/path_text.h"
-#include "common/user_error.h"
-#include "generator/app/proposed_file_name.h"
+#include "generator/exports/file_names.h"
 #include "generator/model/field_ids.h"
-#include "generator/sheet/rtf_writer.h"
-#include "generator/sheet/styled_runs.h"
-#include "generator/sheet/text_export.h"
-#include "generator/storage/character_file_writer.h"
 
 namespace ostrogar {
 namespace {
 
-std::string CharacterFileBytes(const TExportSource& source) {
-  std::ostringstream bytes;
-  WriteCharacterFile(source.sheet, bytes);
-  return std::move(bytes).str();
-}
-
-std::string SheetTextFileBytes(const TExportSource& source) {
-  return SheetTextBytes(PlainSheet(source.output.text));
-}
-
-std::string SheetRtfBytes(const TExportSource& source) {
-  return RtfDocument(source.output.text);
-}
-
-std::string PdfBytes(const TExportSource& source) {
-  return source.printer.Pdf(source.output.document);
-}
-
-// clang-format off
 // The dialog of a file that only grows adds to it rather than saving it.
 constexpr char kAppendTitle[] = "Dodaj do pliku";
 constexpr char kAppendButton[] = "&Dodaj";
-
-constexpr std::array kExports = {
-    TExportRow{TExport::Character, "Pliki programu (*.otv)", "*.OTV", "otv", TSettingKey::zapotv, TExportMode::Replace, &CharacterFileBytes},
-    TExportRow{TExport::SheetText, "Pliki tekstowe (*.txt)", "*.TXT", "txt", TSettingKey::zaptxt, TExportMode::Append, &SheetTextFileBytes},
-    TExportRow{TExport::SheetRtf, "Tekst formatowany (*.rtf)", "*.rtf", "rtf", TSettingKey::zaprtf, TExportMode::Replace, &SheetRtfBytes},
-    TExportRow{TExport::Pdf, "Dokument PDF (*.pdf)", "*.pdf", "pdf", TSettingKey::zappdf, TExportMode::Replace, &PdfBytes},
-};
-// clang-format on
-static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
 
 // A failed write says why, and that the file that was there is as it was.
 void Write(TAppContext& app, const TExportRow& row, const std::filesystem::path& file,
@@ -55,26 +20,23 @@ void Write(TAppContext& app, const TExportRow& row, const std::filesystem::path&
   std::error_code noFolder;
   const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
   if (app.savingInto && !noFolder) app.savingInto(absolute.parent_path());
-  otv::WriteTellingFailure(file, [&] {
-    if (row.mode == TExportMode::Append) {
-      otv::AppendToFile(file, bytes);
-    } else {
-      otv::WriteFileAtomically(file, bytes);
-    }
-  });
+  otv::WriteTellingFailure(file, [&] { WriteExport(row, file, bytes); });
+}
+
+// The printer makes the PDF of what the print page gives out.
+std::string Bytes(const TExportRow& row, const TAppContext& app, const TSheetOutput& output) {
+  const TPdfMaker pdf = [&app](const TPrintDocument& document) {
+    return app.services.printer.Pdf(document);
+  };
+  return row.bytes({app.sheet, output.text, output.document, pdf});
 }
 
 }  // namespace
 
-const TExportRow& ExportRow(TExport id) {
-  return kExports[IndexOf(id)];
-}
-
 std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutput& output) {
   const TExportRow& row = ExportRow(id);
-  const TExportSource source{app_.sheet, output, app_.services.printer};
   // A file that could not be written back is refused before the dialog opens.
-  std::string bytes = row.bytes(source);
+  const std::string bytes = Bytes(row, app_, output);
   TFileDialogRequest request;
   request.filterDescription = row.filterDescription;
   request.filterPattern = row.filterPattern;
@@ -122,7 +84,7 @@ std::filesystem::path TExports::LastFolder() const {
 
 void TExports::WriteTo(TExport id, const std::filesystem::path& file, const TSheetOutput& output) {
   const TExportRow& row = ExportRow(id);
-  Write(app_, row, file, row.bytes({app_.sheet, output, app_.services.printer}));
+  Write(app_, row, file, Bytes(row, app_, output));
 }
 
 }  // namespace ostrogar

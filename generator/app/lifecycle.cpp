@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 #include "generator/app/window_place.h"
 #include "generator/model/conversion.h"
 #include "generator/powers/maneuver_catalogue.h"

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "common/text_lines.h"
-#include "generator/app/proposed_file_name.h"
+#include "generator/exports/file_names.h"
 #include "generator/sheet/html_writer.h"
 #include "generator/sheet/rtf_writer.h"
-#include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/sheet_stamp.h"
 
@@ -106,14 +105,10 @@ void TPrintCommands::Render() {
     return;
   }
   TBoxStart start;
-  RenderSheet(app_.sheet, TextLayout(), Stamp(),
+  RenderSheet(app_.sheet, TextLayoutOf(Layout()), Stamp(),
               [&start](const TSheetLine& line) { start.Take(line); });
   boxCut_ = start.Cut();
   box_->Show(start.Text());
-}
-
-TSheetLayout TPrintCommands::TextLayout() const {
-  return Layout() == TPrintLayout::Card ? TSheetLayout::Card : TSheetLayout::Description;
 }
 
 TSheetStamp TPrintCommands::Stamp() const {
@@ -123,28 +118,22 @@ TSheetStamp TPrintCommands::Stamp() const {
 
 TStyledText TPrintCommands::BoxText() const {
   if (!boxCut_) return box_->Content();
-  return StyledSheet(RenderSheet(app_.sheet, TextLayout(), Stamp()));
+  return StyledSheet(RenderSheet(app_.sheet, TextLayoutOf(Layout()), Stamp()));
 }
 
 TStyledText TPrintCommands::SheetText() const {
   if (ShowsText()) return BoxText();
-  return StyledSheet(RenderSheet(app_.sheet, TSheetLayout::Card, Stamp()));
+  return StyledSheet(RenderSheet(app_.sheet, TextLayoutOf(TPrintLayout::Designed), Stamp()));
 }
 
 // Printed to a file, the sheet goes by the character's name and race, beside the last export.
 TPrintDocument TPrintCommands::Document() const {
-  TPrintDocument document;
-  document.characterName = app_.sheet.Text(TTextField::Eimie);
+  TPrintDocument document =
+      ShowsText() ? SheetDocument(app_.sheet, Layout(), Stamp(), BoxText())
+                  : SheetDocument(app_.sheet, Layout(), Stamp());
   document.proposedFile =
       exports_.LastFolder() /
       ProposedFileName(document.characterName, app_.sheet.Text(TTextField::ERasa), ".pdf");
-  if (ShowsText()) {
-    document.content = BoxText();
-    document.layoutName = LayoutName(TextLayout());
-  } else {
-    document.content = DescribeSheet(app_.sheet);
-    document.layoutName = kDesignedLayoutName;
-  }
   return document;
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
 #include "generator/app/app_context.h"
 #include "generator/app/commands.h"
 #include "generator/app/exports.h"
+#include "generator/exports/sheet_document.h"
 #include "generator/platform/print_document.h"
 #include "generator/platform/sheet_box.h"
 #include "generator/sheet/sheet_lines.h"
 
 namespace ostrogar {
-
-// The layouts of the print page: the two text layouts (`RBPod`, `RBKar`) and the designed sheet
-// (`RBGraf`).
-enum class TPrintLayout : std::uint8_t { Description, Card, Designed };
 
 // The page "Drukowanie": the sheet in its box, the layout choice, and the commands that print,
 // preview, export, append, save and copy the sheet as the box holds it, or change its look in
@@ -58,7 +53,6 @@ class TPrintCommands {
   // The text layout's sheet with the box's formatting; a sheet too long for the box, rendered
   // afresh and whole.
   TStyledText BoxText() const;
-  TSheetLayout TextLayout() const;
   TSheetStamp Stamp() const;
   // What goes on paper in the chosen layout.
   TPrintDocument Document() const;

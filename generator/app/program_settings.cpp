@@ -3,7 +3,7 @@
 #include "common/leftover_files.h"
 #include "common/path_text.h"
 #include "common/user_error.h"
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 #include "generator/model/conversion.h"
 
 namespace ostrogar {

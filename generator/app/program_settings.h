@@ -6,7 +6,7 @@
 
 #include "generator/app/app_context.h"
 #include "generator/app/recent_files.h"
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 
 namespace ostrogar {
 

@@ -5,7 +5,7 @@
 #include "common/path_text.h"
 #include "common/user_error.h"
 #include "generator/app/program_settings.h"
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 
 namespace ostrogar {
 

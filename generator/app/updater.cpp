@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "generator/app/setting_keys.h"
+#include "generator/storage/setting_keys.h"
 #include "generator/app/updater_texts.h"
 #include "generator/model/conversion.h"
 #include "common/path_text.h"

@@ -1,24 +1,24 @@
 #include "generator/cli/otvsheet.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <sstream>
 
-#include "common/atomic_file.h"
 #include "common/command_line.h"
 #include "common/file_system.h"
 #include "common/program_info.h"
 #include "common/user_error.h"
-#include "generator/cli/pdf_names.h"
+#include "generator/exports/export_rows.h"
+#include "generator/exports/file_names.h"
+#include "generator/exports/sheet_document.h"
 #include "generator/powers/maneuver_catalogue.h"
 #include "generator/rules/creation.h"
 #include "generator/rules/standard_rules.h"
-#include "generator/sheet/sheet_description.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/sheet_stamp.h"
 #include "generator/sheet/styled_runs.h"
-#include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_apply.h"
 #include "common/path_text.h"
 
@@ -53,8 +53,7 @@ constexpr char kUsage[] =
     "Katalog manewrów manewry.dat jest szukany obok programu.\n";
 
 struct TOptions {
-  TSheetLayout layout = TSheetLayout::Description;
-  bool designed = false;  // "Karta graficzna"
+  TPrintLayout layout = TPrintLayout::Description;
   std::optional<std::filesystem::path> appendTo;
   std::optional<std::filesystem::path> pdf;
   std::vector<std::filesystem::path> files;
@@ -63,12 +62,15 @@ struct TOptions {
   bool version = false;
 };
 
+// The names --layout takes, in the order of the layouts.
+constexpr std::array<std::string_view, 3> kLayoutNames = {"opis", "karta", "graficzna"};
+static_assert(kLayoutNames.size() == static_cast<std::size_t>(TPrintLayout::Designed) + 1);
+
 void ChooseLayout(TOptions& options, std::string_view name) {
-  options.designed = name == "graficzna";
-  if (name == "opis" || name == "karta" || options.designed)
-    options.layout = name == "karta" ? TSheetLayout::Card : TSheetLayout::Description;
-  else
+  const auto found = std::find(kLayoutNames.begin(), kLayoutNames.end(), name);
+  if (found == kLayoutNames.end())
     throw otv::TUserError("nieznany układ " + otv::QuotedForMessage(name));
+  options.layout = static_cast<TPrintLayout>(found - kLayoutNames.begin());
 }
 
 // Reads the value of an option given as "--name VALUE" or "--name=VALUE"; nothing when the
@@ -102,7 +104,7 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
     } else if (argument == "--force") {
       options.force = true;
     } else if (argument == "--card") {
-      options.layout = TSheetLayout::Card;
+      options.layout = TPrintLayout::Card;
     } else if (auto file = OptionValue(arguments, i, "--append", " wymaga nazwy pliku")) {
       options.appendTo = *file;
     } else if (auto pdf = OptionValue(arguments, i, "--pdf", " wymaga nazwy pliku")) {
@@ -117,7 +119,7 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
   if (options.files.empty()) throw otv::TUserError("nie podano pliku postaci");
   if (options.pdf && options.appendTo) throw otv::TUserError("--pdf i --append wykluczają się");
   if (options.force && !options.pdf) throw otv::TUserError("--force dotyczy tylko --pdf");
-  if (options.designed && !options.pdf)
+  if (options.layout == TPrintLayout::Designed && !options.pdf)
     throw otv::TUserError("układ graficzny można zapisać tylko jako PDF (--pdf)");
   return options;
 }
@@ -184,31 +186,18 @@ void PrintSheet(std::ostream& out, const TCharacterSheet& sheet, TSheetLayout la
   out.flush();
 }
 
-// A sheet with a line the code page cannot hold adds nothing.
-void AppendSheetText(std::string& bytes, const TCharacterSheet& sheet, TSheetLayout layout,
-                     const TSheetStamp& stamp) {
-  const std::size_t before = bytes.size();
-  try {
-    RenderSheet(sheet, layout, stamp,
-                [&bytes](const TSheetLine& line) { AppendSheetTextLine(bytes, line); });
-  } catch (...) {
-    bytes.resize(before);
-    throw;
-  }
+// The bytes of an export of one character, as the window's export writes them.
+std::string ExportBytes(TExport id, const TCharacterSheet& sheet, const TStyledText& text,
+                        const TPrintDocument& document, const TPdfMaker& pdf = {}) {
+  return ExportRow(id).bytes({sheet, text, document, pdf});
 }
 
-TPrintDocument Document(const TCharacterSheet& sheet, const TOptions& options,
-                        const TSheetStamp& stamp) {
-  TPrintDocument document;
-  document.characterName = sheet.Text(TTextField::Eimie);
-  if (options.designed) {
-    document.content = DescribeSheet(sheet);
-    document.layoutName = kDesignedLayoutName;
-  } else {
-    document.content = StyledSheet(RenderSheet(sheet, options.layout, stamp));
-    document.layoutName = LayoutName(options.layout);
-  }
-  return document;
+// The sheets of all the character files go to the collected-characters file at once, each as
+// "Dodaj do pliku TXT" writes it; a sheet with a line the code page cannot hold adds nothing.
+void AppendSheetText(std::string& bytes, const TCharacterSheet& sheet, TPrintLayout layout,
+                     const TSheetStamp& stamp) {
+  const TStyledText text = StyledSheet(RenderSheet(sheet, TextLayoutOf(layout), stamp));
+  bytes += ExportBytes(TExport::SheetText, sheet, text, {});
 }
 
 // The PDF files of one call: their names are decided before any is written.
@@ -251,7 +240,9 @@ bool WritePdf(const TCharacterSheet& sheet, const TOptions& options,
     return false;
   }
   try {
-    otv::WriteFileAtomically(target, setting.pdf(Document(sheet, options, setting.stamp)));
+    const TPrintDocument document = SheetDocument(sheet, options.layout, setting.stamp);
+    WriteExport(ExportRow(TExport::Pdf), target,
+                ExportBytes(TExport::Pdf, sheet, {}, document, setting.pdf));
   } catch (const std::exception& error) {
     err << MessageOf(error, target);
     return false;
@@ -266,7 +257,7 @@ bool WritePdf(const TCharacterSheet& sheet, const TOptions& options,
 bool AppendSheets(const std::filesystem::path& target, const std::string& sheets,
                   std::ostream& err) {
   try {
-    otv::AppendToFile(target, sheets);
+    WriteExport(ExportRow(TExport::SheetText), target, sheets);
     return true;
   } catch (const std::exception& error) {
     err << MessageOf(error, target);
@@ -302,8 +293,12 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
   }
 
   if (options.pdf && !setting.pdf) {
-    err << "otvsheet: ta wersja programu nie zapisuje plików PDF\n";
-    return kOtvSheetUsageError;
+    if (setting.pdfUnavailable.empty()) {
+      err << "otvsheet: ta wersja programu nie zapisuje plików PDF\n";
+      return kOtvSheetUsageError;
+    }
+    err << "otvsheet: nie można zapisywać plików PDF. " << OneLine(setting.pdfUnavailable) << "\n";
+    return kOtvSheetLoadFailed;
   }
 
   TPdfBatch pdfs;
@@ -334,7 +329,7 @@ int RunOtvSheet(const std::vector<std::string>& arguments, const TOtvSheetSettin
       if (options.appendTo)
         AppendSheetText(collected, sheet, options.layout, setting.stamp);
       else
-        PrintSheet(out, sheet, options.layout, setting.stamp, setting.toTerminal);
+        PrintSheet(out, sheet, TextLayoutOf(options.layout), setting.stamp, setting.toTerminal);
     } catch (const std::exception& error) {
       err << MessageOf(error, file);
       status = kOtvSheetLoadFailed;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "generator/platform/print_document.h"
+#include "generator/exports/export_rows.h"
 #include "generator/sheet/sheet_lines.h"
 
 // otvsheet: renders the sheets of character files from the shell, without a window.
@@ -16,10 +15,11 @@ struct TOtvSheetSetting {
   std::filesystem::path programFolder;  // where the maneuver catalogue is looked for
   TSheetStamp stamp;                    // the date and time printed on every sheet
   // Makes the bytes of a PDF; without it --pdf is refused. Throws otv::TUserError.
-  std::function<std::string(const TPrintDocument&)> pdf;
+  TPdfMaker pdf;
   // Standard output is a terminal: the control characters of the files' texts are shown as
   // visible symbols there.
   bool toTerminal = false;
+  std::string pdfUnavailable = {};  // why there is no `pdf`, when the program could have one
 };
 
 inline constexpr int kOtvSheetLoadFailed = 1;

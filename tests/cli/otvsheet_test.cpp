@@ -13,7 +13,7 @@
 #include "common/cp1250.h"
 #include "common/outside_file.h"
 #include "common/user_error.h"
-#include "generator/cli/pdf_names.h"
+#include "generator/exports/file_names.h"
 #include "generator/sheet/sheet_renderer.h"
 #include "generator/sheet/text_export.h"
 #include "generator/storage/character_file_writer.h"
@@ -67,7 +67,8 @@ class OtvSheetTest : public ::testing::Test {
   int Run(std::vector<std::string> arguments, bool toTerminal = false) {
     out.str({});
     err.str({});
-    return RunOtvSheet(arguments, {folder, testing::kStamp, pdf, toTerminal}, out, err);
+    return RunOtvSheet(arguments, {folder, testing::kStamp, pdf, toTerminal, pdfUnavailable}, out,
+                       err);
   }
 
   // The rich character under another name, saved as `file`.
@@ -89,6 +90,7 @@ class OtvSheetTest : public ::testing::Test {
     return bytes;
   };
 
+  std::string pdfUnavailable;
   fs::path folder;
   testing::TRuledSheet rich;
   std::ostringstream out;
@@ -341,6 +343,11 @@ TEST_F(OtvSheetTest, TheLayoutOptionChoosesTheTextLayoutToo) {
   pdf = nullptr;
   EXPECT_EQ(Run({"--pdf", "a.pdf", file}), kOtvSheetUsageError);
   EXPECT_EQ(err.str(), "otvsheet: ta wersja programu nie zapisuje plików PDF\n");
+  // A program that has a PDF module it cannot load says why, and writes nothing.
+  pdfUnavailable = "Nie można wczytać modułu /x/otvsheet-pdf.so: nie ma takiego pliku";
+  EXPECT_EQ(Run({"--pdf", (folder / "a.pdf").string(), file}), kOtvSheetLoadFailed);
+  EXPECT_EQ(err.str(), "otvsheet: nie można zapisywać plików PDF. " + pdfUnavailable + "\n");
+  EXPECT_FALSE(fs::exists(folder / "a.pdf"));
 }
 
 TEST_F(OtvSheetTest, HelpAndUsageErrors) {

@@ -1,5 +1,6 @@
-#include "generator/cli/pdf_names.h"
+#include "generator/exports/file_names.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -63,6 +64,14 @@ std::vector<fs::path> BatchPdfPaths(const fs::path& folder, const std::vector<fs
     paths.push_back(folder / otv::PathFromUtf8(name));
   }
   return paths;
+}
+
+std::string ProposedFileName(std::string_view name, std::string_view race,
+                             std::string_view extension) {
+  std::string proposed = std::string(name) + "-" + std::string(race) + std::string(extension);
+  std::replace(proposed.begin(), proposed.end(), '/', '_');
+  std::replace(proposed.begin(), proposed.end(), '\0', '_');
+  return proposed;
 }
 
 }  // namespace ostrogar

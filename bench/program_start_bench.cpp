@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 

@@ -12,7 +12,7 @@
 #include "generator/storage/character_file_apply.h"
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ostrogar {
 namespace {

@@ -3,9 +3,9 @@
 # desktop, MIME and icon caches are refreshed by dpkg's triggers, so the package needs no
 # maintainer scripts.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ostrogar)
+set(CPACK_PACKAGE_NAME ${OTV_GENERATOR_PROGRAM})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Zespół programu Ostrogar")
+set(CPACK_PACKAGE_VENDOR "${OTV_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "Opiekun pakietu <opiekun@ostrogar.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "character generator for the Ostrogar: Tarvenia role-playing game")
@@ -24,7 +24,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGames.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ostrogar.example.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${OTV_PRODUCT_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Computed from the libraries the programs link, and three more that Qt loads at run time, so
 # that no library names them: the platform plugins (Qt only recommends them, and without them no

@@ -1,14 +1,15 @@
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <thread>
 
 #include "common/atomic_file.h"
 #include "common/file_calls.h"
+#include "common/integer_text.h"
 #include "common/leftover_files.h"
 #include "common/outside_file.h"
 #include "common/path_text.h"
+#include "common/text_lines.h"
 #include "common/user_error.h"
 
 // An append keeps a note beside its file while it runs: which file it is and how long it was.
@@ -44,37 +45,27 @@ std::string NoteText(const TAppendNote& note) {
   return text.append("\n").append(note.name);
 }
 
-std::optional<std::string_view> TakeLine(std::string_view& text) {
-  const std::size_t end = text.find('\n');
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::string_view line = text.substr(0, end);
-  text.remove_prefix(end + 1);
-  return line;
-}
-
-std::optional<std::uintmax_t> TakeNumber(std::string_view& text) {
-  const auto line = TakeLine(text);
-  if (!line) return std::nullopt;
-  std::uintmax_t number = 0;
-  const char* end = line->data() + line->size();
-  const auto [stop, error] = std::from_chars(line->data(), end, number);
-  if (line->empty() || error != std::errc{} || stop != end) return std::nullopt;
-  return number;
+// A number of the note: its own line, ended.
+std::optional<std::uint64_t> TakeNumber(TLineSplitter& lines) {
+  const auto line = lines.Next();
+  if (!line || lines.AtEnd()) return std::nullopt;
+  return ParseUnsignedInteger(*line);
 }
 
 std::optional<TAppendNote> ParseNote(std::string_view text) {
-  if (TakeLine(text) != kNoteTitle) return std::nullopt;
+  TLineSplitter lines(text, TLineEnd::KeepBytes);
+  if (lines.Next() != kNoteTitle) return std::nullopt;
   TAppendNote note;
-  const auto volume = TakeNumber(text);
-  const auto index = TakeNumber(text);
-  const auto length = TakeNumber(text);
+  const auto volume = TakeNumber(lines);
+  const auto index = TakeNumber(lines);
+  const auto length = TakeNumber(lines);
   if (!volume || !index || !length) return std::nullopt;
   note.file = {*volume, *index};
   note.length = *length;
-  const auto created = TakeNumber(text);
-  if (!created || *created > 1 || text.empty()) return std::nullopt;
+  const auto created = TakeNumber(lines);
+  if (!created || *created > 1) return std::nullopt;
   note.created = *created == 1;
-  note.name = text;
+  note.name = lines.Rest();  // a file's name may hold a line end
   return note;
 }
 

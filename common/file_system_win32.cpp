@@ -3,13 +3,7 @@
 // devices (CON, NUL, ...) apply, and the ANSI code page never sees a name. Every file is opened
 // sharing reading, writing and deletion, as POSIX files are; the writers' locks are byte-range
 // locks far beyond any content, so that holding one never stops anybody from reading the file.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "common/windows_api.h"
 
 #include <algorithm>
 #include <cerrno>

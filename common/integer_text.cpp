@@ -9,23 +9,44 @@
 
 namespace otv {
 
-std::optional<std::int64_t> ParseInteger(std::string_view text, TIntegerRange range) {
-  std::string_view digits = TrimBlanks(text);
-  if (!digits.empty() && digits.front() == '+') {
-    digits.remove_prefix(1);
-    if (!digits.empty() && digits.front() == '-') return std::nullopt;
+namespace {
+
+// The one grammar of a whole number, for both kinds: from_chars alone would take "12abc" as 12
+// and refuse "+5".
+template <class TInteger>
+std::optional<TInteger> FromDecimal(std::string_view text) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
   }
-  std::int64_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
-  if (digits.empty() || error != std::errc{} || stop != end) return std::nullopt;
-  if (value < range.low || value > range.high) return std::nullopt;
+  TInteger value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseInteger(std::string_view text, TIntegerRange range) {
+  const std::optional<std::int64_t> value = FromDecimal<std::int64_t>(text);
+  if (!value || *value < range.low || *value > range.high) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> ParseUnsignedInteger(std::string_view text) {
+  return FromDecimal<std::uint64_t>(text);
 }
 
 std::int64_t IntegerOf(std::string_view text, TIntegerRange range, TTextCode code) {
   const std::optional<std::int64_t> value = ParseInteger(text, range);
   if (!value) ThrowNotAnInteger(text, code);
+  return *value;
+}
+
+std::int64_t IntegerOfFileLine(std::string_view line, TIntegerRange range) {
+  const std::optional<std::int64_t> value = ParseInteger(TrimBlanks(line), range);
+  if (!value) ThrowNotAnInteger(line, TTextCode::Cp1250);
   return *value;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/file_calls.h"
 #include "common/path_text.h"
+#include "common/utf8.h"
 
 namespace otv {
 namespace {
@@ -23,15 +24,6 @@ constexpr std::size_t kNoteUniqueLength = 16;
 constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-// The start of `name` that fits in `bytes`, not cutting a UTF-8 character in two.
-std::string_view FittingStart(std::string_view name, std::size_t bytes) {
-  if (name.size() <= bytes) return name;
-  std::size_t end = bytes;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-    --end;
-  return name.substr(0, end);
-}
-
 fs::path BesideName(const TFolder& folder, const fs::path& target, std::string_view unique,
                     std::string_view end) {
   const std::string name = Utf8FromPath(target.filename());
@@ -39,7 +31,7 @@ fs::path BesideName(const TFolder& folder, const fs::path& target, std::string_v
   const std::size_t limit = Files().NameLimit(folder);
   const std::size_t room = limit > fixed ? limit - fixed : 0;
   std::string beside = ".";
-  beside.append(FittingStart(name, room)).append(".").append(unique).append(end);
+  beside.append(Utf8Start(name, room)).append(".").append(unique).append(end);
   return PathFromUtf8(beside);
 }
 

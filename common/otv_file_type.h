@@ -18,6 +18,11 @@ constexpr std::string_view kOpenCharacterCaption = "Otwórz postać";
 constexpr std::string_view kGeneratorDesktopId = "org.example.ostrogar";
 constexpr std::string_view kEditorDesktopId = "org.example.otvedytor";
 
+// The registry's keys of the file type on Windows, which the installer writes too.
+constexpr std::string_view kWindowsExtension = ".otv";
+constexpr std::string_view kWindowsProgramId = "OTVKL";
+constexpr std::string_view kWindowsDefaultVerb = "This_Is_Our_Default_Action";
+
 // Icon names in the hicolor theme.
 constexpr std::string_view kGeneratorIconName = "ostrogar";
 constexpr std::string_view kEditorIconName = "otvedytor";

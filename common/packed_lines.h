@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/input_iterator.h"
 
 // Lines of text kept as one text, each line followed by a line feed, and shared by the copies of
 // the list. Millions of lines cost their own bytes and one more each, with no allocation per
@@ -18,26 +19,14 @@ namespace otv {
 class TPackedLines {
  public:
   // Walks the lines in order; each step finds the end of one line.
-  class const_iterator {
+  class const_iterator : public TInputIterator<const_iterator, std::string_view> {
    public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = std::string_view;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = std::string_view;
-
     const_iterator() = default;
     explicit const_iterator(std::string_view rest) : rest_(rest) { FindLine(); }
     std::string_view operator*() const { return line_; }
-    const_iterator& operator++() {
+    void Advance() {
       rest_.remove_prefix(line_.size() + 1);
       FindLine();
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++*this;
-      return before;
     }
     // Both walk the same text.
     bool operator==(const const_iterator& other) const {

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-// What the three programs say about themselves: their names, the version and the texts and
-// addresses of their windows. The version is the project's, which the build passes in
-// (OSTROGAR_VERSION), so the programs, their --version and the package can never disagree.
+#include "common/program_names.h"
+
+// What the three programs say about themselves: the version and the texts and addresses of their
+// windows; their names are in program_names.h. The version is the project's, which the build
+// passes in (OSTROGAR_VERSION), so the programs, their --version and the package can never
+// disagree.
 #ifndef OSTROGAR_VERSION
 #error "OSTROGAR_VERSION comes from the build: link ostrogar_common"
 #endif
@@ -13,11 +16,7 @@ namespace otv {
 
 constexpr std::string_view kVersion = OSTROGAR_VERSION;
 
-constexpr std::string_view kGeneratorProgram = "ostrogar";
-constexpr std::string_view kEditorProgram = "otvedytor";
-constexpr std::string_view kSheetProgram = "otvsheet";
-
-constexpr std::string_view kAuthorName = "Zespół programu Ostrogar";
+constexpr std::string_view kAuthorName = kPublisher;
 
 }  // namespace otv
 
@@ -30,7 +29,7 @@ constexpr std::string_view kAboutVersion = "Wersja: " OSTROGAR_VERSION;
 
 using otv::kAuthorName;
 constexpr std::string_view kAuthorMail = "autorzy@ostrogar.example.org";
-constexpr std::string_view kProgramSite = "https://ostrogar.example.org/";
+constexpr std::string_view kProgramSite = otv::kProductSite;
 constexpr std::string_view kProgramSiteCaption = "O:TV KL";
 constexpr std::string_view kGameSite = "https://tarvenia.example.org/";
 constexpr std::string_view kGameSiteCaption = "Ostrogar: Tarvenia Oficjalnie";

@@ -8,19 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8.h"  // Utf8Start, for the readers of long lines
+
 // Line-oriented text as the character file, the maneuver catalogue, the settings and the
 // collected sheets hold it: lines end in CR LF, but LF alone and a last line without an end are
 // read too.
 namespace otv {
-
-// The start of a UTF-8 text of at most `bytes` bytes, never cut inside a character: what a box
-// that holds only so much shows of a long text.
-constexpr std::string_view Utf8Start(std::string_view text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-    --bytes;
-  return text.substr(0, bytes);
-}
 
 enum class TLineEnd {
   // Every CR in front of the LF belongs to the line end ("a\r\r\n" reads as "a").
@@ -93,6 +86,8 @@ class TLineSplitter {
   std::size_t LinesTaken() const { return taken_; }
   // How many bytes of the text are still to be split.
   std::size_t BytesLeft() const { return rest_.size(); }
+  // The text still to be split, as it is: a record whose last field may hold line ends.
+  std::string_view Rest() const { return rest_; }
 
  private:
   std::string_view rest_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/path_text.h"
+#include "common/utf8.h"
 
 namespace otv {
 namespace {
@@ -55,35 +56,11 @@ std::string NotRegularText(TFileKind kind) {
   }
 }
 
-// Length of the UTF-8 sequence starting at `pos`, or 0 when it is malformed.
-std::size_t SequenceLength(std::string_view text, std::size_t pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) length = 2;
-  if ((lead & 0xF0) == 0xE0) length = 3;
-  if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) length = 4;
-  if (length == 0 || pos + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8 either.
-  const auto second = static_cast<unsigned char>(text[pos + 1]);
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
-    return 0;
-  }
-  return length;
-}
-
 // Control characters become the symbols of the Unicode block "Control Pictures".
 void AppendVisible(std::string& out, std::string_view character) {
   const auto byte = static_cast<unsigned char>(character.front());
   if (character.size() == 1 && byte < 0x20) {
-    const char32_t picture = 0x2400 + byte;
-    out += static_cast<char>(0xE0 | (picture >> 12));
-    out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (picture & 0x3F));
+    AppendUtf8(out, char32_t{0x2400} + byte);
   } else if (character.size() == 1 && byte == 0x7F) {
     out += "\u2421";
   } else {
@@ -97,7 +74,7 @@ std::string Visible(std::string_view text, std::size_t limit) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (characters == limit) return out + "\u2026";
-    const std::size_t length = SequenceLength(text, pos);
+    const std::size_t length = Utf8Length(text, pos);
     if (length == 0) {
       out += "\uFFFD";
       ++pos;

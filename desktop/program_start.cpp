@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "common/program_environment.h"
+#include "desktop/dialog_parent.h"
+#include "desktop/qt_text.h"
+#include "desktop/qt_translation.h"
 
 namespace otv {
 
@@ -10,11 +13,13 @@ TCommandLine ReadProgramArguments(int argc, char* argv[]) {
   return ReadCommandLine(ProgramArguments(argc, argv));
 }
 
-std::optional<int> AnswerWithoutWindow(const TCommandLine& commandLine, const std::string& usage,
-                                       const std::string& version) {
+std::optional<int> AnswerWithoutWindow(const TCommandLine& commandLine, std::string_view program,
+                                       std::string_view summary) {
   using TAction = TCommandLine::TAction;
   if (commandLine.action == TAction::OpenWindow) return std::nullopt;
-  std::cout << (commandLine.action == TAction::PrintHelp ? usage : version) << std::flush;
+  std::cout << (commandLine.action == TAction::PrintHelp ? UsageText(program, summary)
+                                                         : VersionText(program))
+            << std::flush;
   return std::cout ? 0 : 1;
 }
 
@@ -26,6 +31,17 @@ std::vector<char*> ArgumentsForQt(int argc, char* argv[], std::size_t used) {
   }
   arguments.push_back(nullptr);
   return arguments;
+}
+
+TQtProgram::TQtProgram(int argc, char* argv[], const TCommandLine& commandLine,
+                       std::string_view program, std::string_view desktopId)
+    : arguments_(ArgumentsForQt(argc, argv, commandLine.used)),
+      argumentCount_(static_cast<int>(arguments_.size()) - 1),
+      application_(argumentCount_, arguments_.data()) {
+  LoadQtTranslation(application_);
+  KeepDialogsCentred(application_);
+  QApplication::setApplicationName(FromUtf8(program));
+  QGuiApplication::setDesktopFileName(FromUtf8(desktopId));
 }
 
 }  // namespace otv

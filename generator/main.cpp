@@ -5,13 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "common/otv_file_type.h"
 #include "common/program_info.h"
-#include "desktop/dialog_parent.h"
 #include "desktop/program_start.h"
-#include "desktop/qt_translation.h"
 #include "common/program_environment.h"
 #include "generator/rules/random_roll.h"
 #include "generator/storage/settings_file.h"
@@ -62,28 +59,18 @@ int main(int argc, char* argv[]) {
   // The file is taken as the bytes it is, before Qt removes the options it knows: a file named
   // "-reverse" is a file, and a name that is not valid UTF-8 still opens.
   const otv::TCommandLine commandLine = otv::ReadProgramArguments(argc, argv);
-  const auto answered = otv::AnswerWithoutWindow(
-      commandLine,
-      otv::UsageText(otv::kGeneratorProgram,
-                     "Generator postaci do gry Ostrogar: Tarvenia; wczytuje PLIK.otv, "
-                     "jeśli go podano."),
-      otv::VersionText(otv::kGeneratorProgram));
-  if (answered) return *answered;
+  if (const auto answered = otv::AnswerWithoutWindow(
+          commandLine, otv::kGeneratorProgram,
+          "Generator postaci do gry " + std::string(otv::kProductName) +
+              "; wczytuje PLIK.otv, jeśli go podano.")) {
+    return *answered;
+  }
+  const otv::TQtProgram qt(argc, argv, commandLine, otv::kGeneratorProgram,
+                           otv::kGeneratorDesktopId);
   TStartupArguments arguments;
   arguments.characterFile = commandLine.file;
-  std::vector<char*> qtArguments = otv::ArgumentsForQt(argc, argv, commandLine.used);
-  int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
-  QApplication application(qtArgumentCount, qtArguments.data());
-  otv::LoadQtTranslation(application);
-  otv::KeepDialogsCentred(application);
   arguments.programPath = ProgramPath();
   arguments.recoveryFolder = RecoveryFolder();
-  QApplication::setApplicationName(otv::FromUtf8(otv::kGeneratorProgram));
-  // Lets the desktop match the window to its menu entry and icon (Wayland asks for this name).
-  QGuiApplication::setDesktopFileName(QString::fromUtf8(
-      otv::kGeneratorDesktopId.data(), static_cast<qsizetype>(otv::kGeneratorDesktopId.size())));
-  // The program's title goes into its message boxes rather than into the display name, which
-  // the desktop would append to every window caption.
   QApplication::setWindowIcon(WindowIcon());  // once, for every window
   UseAppStyle();
 

@@ -16,6 +16,7 @@
 #include "common/key_names.h"
 #include "common/outside_file.h"
 #include "editor/model/editor_commands.h"
+#include "generator/app/access_letter.h"
 #include "generator/app/command_help.h"
 #include "generator/app/commands.h"
 #include "generator/app/help_topics.h"
@@ -61,17 +62,9 @@ std::string Escaped(std::string_view text) {
 
 // "Alt+S" for "Zapi&sz"; nothing for a caption without an access letter.
 std::string AccessKey(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const auto letter = static_cast<unsigned char>(caption[i + 1]);
-    if (letter >= 0x80) return {};  // the letters in use are all plain ones
-    return "Alt+" + std::string(1, static_cast<char>(std::toupper(letter)));
-  }
-  return {};
+  const char32_t letter = ostrogar::AccessLetter(caption);
+  if (letter == 0 || letter >= 0x80) return {};  // the letters in use are all plain ones
+  return "Alt+" + std::string(1, static_cast<char>(std::toupper(static_cast<int>(letter))));
 }
 
 // The shortcut as people read it, and the access letter's key.

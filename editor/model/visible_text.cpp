@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/cp1250.h"
+#include "common/utf8.h"
 
 namespace otvedytor {
 namespace {
@@ -52,33 +53,6 @@ const otv::TUtf8Forms& ShownForms() {
   return forms;
 }
 
-// The code point of the UTF-8 sequence at `pos` (moving `pos` past it); empty when malformed.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 1;
-  char32_t cp = lead;
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07u;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    length = 3;
-    cp = lead & 0x0Fu;
-  } else if (lead >= 0xC2 && lead < 0xE0) {
-    length = 2;
-    cp = lead & 0x1Fu;
-  } else if (lead >= 0x80) {
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (next & 0x3Fu);
-  }
-  pos += length;
-  return cp;
-}
-
 }  // namespace
 
 // A line of millions of bytes is converted in one pass into a text of its exact length.
@@ -94,7 +68,7 @@ std::optional<std::string> LineBytesOf(std::string_view visibleText) {
   std::size_t pos = 0;
   while (pos < visibleText.size()) {
     const std::size_t start = pos;
-    const auto codePoint = NextCodePoint(visibleText, pos);
+    const auto codePoint = otv::DecodeUtf8(visibleText, pos);
     if (!codePoint) return std::nullopt;
     if (const auto byte = ByteOfStandIn(*codePoint)) {
       bytes += static_cast<char>(*byte);

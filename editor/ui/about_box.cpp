@@ -16,7 +16,7 @@ otv::TAboutLink Link(const char* objectName, std::string_view caption, std::stri
 
 otv::TAboutBoxContent Content() {
   otv::TAboutBoxContent content;
-  content.product = {{"", QStringLiteral("Ostrogar: Tarvenia")},
+  content.product = {{"", otv::FromUtf8(otv::kProductName)},
                      {"", QStringLiteral("Kadrelin")},
                      {"Label11", QStringLiteral("Rezezi OTV")}};
   content.version = otv::FromUtf8(kAboutVersion);

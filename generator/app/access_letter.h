@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "common/utf8.h"
+
 namespace ostrogar {
 
 // The access letter of a caption ("Zapi&sz": Alt+S): the character after a single "&", in lower
@@ -10,19 +12,6 @@ namespace ostrogar {
 constexpr char32_t AccessLetter(std::string_view caption);
 
 namespace access_letter_detail {
-
-// The code point that starts at `at` in UTF-8 text, and where the next one starts.
-constexpr char32_t Decode(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(at);
-  std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (at + length > text.size()) length = text.size() - at;
-  char32_t point = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i)
-    point = (point << 6) | (byte(at + i) & 0x3Fu);
-  at += length;
-  return point;
-}
 
 constexpr char32_t LowerCase(char32_t letter) {
   if (letter >= U'A' && letter <= U'Z') return letter + (U'a' - U'A');
@@ -45,7 +34,7 @@ constexpr char32_t AccessLetter(std::string_view caption) {
       continue;
     }
     std::size_t next = at + 1;
-    return access_letter_detail::LowerCase(access_letter_detail::Decode(caption, next));
+    return access_letter_detail::LowerCase(otv::DecodeUtf8(caption, next).value_or(0));
   }
   return 0;
 }

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/input_iterator.h"
 #include "generator/model/shared_vector.h"
 
 namespace ostrogar {
@@ -28,26 +28,12 @@ struct TManeuver {
 // entries first takes a copy of its own.
 class TManeuverRecords {
  public:
-  class TIterator {
+  class TIterator : public otv::TInputIterator<TIterator, TManeuver> {
    public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = TManeuver;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = TManeuver;
-
     TIterator(const TManeuverRecords* records, std::size_t index)
         : records_(records), index_(index) {}
     TManeuver operator*() const { return (*records_)[index_]; }
-    TIterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    TIterator operator++(int) {
-      TIterator before = *this;
-      ++index_;
-      return before;
-    }
+    void Advance() { ++index_; }
     bool operator==(const TIterator& other) const { return index_ == other.index_; }
 
    private:

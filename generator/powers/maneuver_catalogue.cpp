@@ -31,7 +31,7 @@ std::int32_t NextNumber(TLines& lines) {
   if (const auto value = lines.NextDigits(kMostPlainDigits))
     return static_cast<std::int32_t>(*value);
   return static_cast<std::int32_t>(
-      otv::IntegerOf(lines.NextOrEmpty(), otv::kRangeOf<std::int32_t>, otv::TTextCode::Cp1250));
+      otv::IntegerOfFileLine(lines.NextOrEmpty(), otv::kRangeOf<std::int32_t>));
 }
 
 // Every name goes into the one text of its list's names. A line read from the file lasts only

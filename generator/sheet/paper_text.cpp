@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
+
 namespace ostrogar {
 namespace {
 
@@ -9,6 +11,11 @@ constexpr double kFooterGap = 6;
 // A word up to this long is measured at once; a longer one a character at a time, as far as
 // the line goes.
 constexpr std::size_t kShortWord = 64;
+
+// The bytes of the character at `at`; a malformed byte is a character of its own.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  return std::max<std::size_t>(1, otv::Utf8Length(text, at));
+}
 
 std::size_t FirstNonSpace(std::string_view text, std::size_t from) {
   const std::size_t at = text.find_first_not_of(' ', from);
@@ -34,20 +41,13 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::size_t CodePointLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 std::size_t FittingLength(std::string_view text, double width, const TPaperFont& font,
                           const ITextMeasure& measure, double* used) {
   double total = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t length =
-        std::min(text.size() - at, CodePointLength(static_cast<unsigned char>(text[at])));
+        CharacterLength(text, at);
     const double advance = measure.Width(text.substr(at, length), font);
     if (total + advance > width) break;
     total += advance;
@@ -61,7 +61,7 @@ std::size_t FittingStart(std::string_view text, double width, const TPaperFont& 
                          const ITextMeasure& measure) {
   const std::size_t fitting = FittingLength(text, width, font, measure);
   if (fitting > 0 || text.empty()) return fitting;
-  return std::min(text.size(), CodePointLength(static_cast<unsigned char>(text[0])));
+  return CharacterLength(text, 0);
 }
 
 bool Fits(std::string_view text, double width, const TPaperFont& font,

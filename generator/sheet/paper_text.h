@@ -50,9 +50,6 @@ std::vector<std::string> Wrapped(std::string_view text, double width, const TPap
 // The words of the text, each with the spaces before it; spaces at the end make a last word.
 std::vector<std::string_view> Words(std::string_view text);
 
-// The length in bytes of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t CodePointLength(unsigned char lead);
-
 // The character's name at the left and "Strona N z M" at the right, on the last line of the
 // printable area.
 inline constexpr TPaperFont kFooterFont{TTypeface::Sans, 7.5, false};

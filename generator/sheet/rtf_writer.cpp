@@ -1,6 +1,7 @@
 #include "generator/sheet/rtf_writer.h"
 
 #include "common/cp1250.h"
+#include "common/utf8.h"
 
 namespace ostrogar {
 namespace {
@@ -10,27 +11,11 @@ constexpr std::string_view kHeader =
     "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset238 Courier New;}}\r\n"
     "\\viewkind4\\uc1\\pard\\f0\\fs20\r\n";
 
-// Decodes one UTF-8 character at `at`, moving past it. A broken sequence gives U+FFFD for its
-// first byte.
+// A broken sequence gives U+FFFD for its first byte, and the text goes on after that byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
-    ++at;
-    return lead < 0x80 ? lead : U'\uFFFD';
-  }
-  char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-  for (int i = 1; i < length; ++i) {
-    const unsigned char next = byte(at + static_cast<std::size_t>(i));
-    if ((next & 0xC0) != 0x80) {
-      ++at;
-      return U'\uFFFD';
-    }
-    code = (code << 6) | (next & 0x3Fu);
-  }
-  at += static_cast<std::size_t>(length);
-  return code;
+  if (const auto code = otv::DecodeUtf8(text, at)) return *code;
+  ++at;
+  return U'\uFFFD';
 }
 
 void AppendHexByte(std::string& out, unsigned char byte) {

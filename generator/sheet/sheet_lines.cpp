@@ -8,12 +8,11 @@ TSheetLine TSheetLines::const_iterator::operator*() const {
   return {*line_, isStyled ? styled[nextStyled_].style : TLineStyle::Plain};
 }
 
-TSheetLines::const_iterator& TSheetLines::const_iterator::operator++() {
+void TSheetLines::const_iterator::Advance() {
   const std::vector<TStyled>& styled = lines_->styled_;
   if (nextStyled_ < styled.size() && styled[nextStyled_].line == index_) ++nextStyled_;
   ++line_;
   ++index_;
-  return *this;
 }
 
 TSheetLines::TSheetLines(std::initializer_list<TSheetLine> lines) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,23 +23,12 @@ struct TSheetLine {
 // of millions of lines costs the bytes of its lines and no allocation each.
 class TSheetLines {
  public:
-  class const_iterator {
+  class const_iterator : public otv::TInputIterator<const_iterator, TSheetLine> {
    public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = TSheetLine;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = TSheetLine;
-
     const_iterator(const TSheetLines& lines, otv::TPackedLines::const_iterator line)
         : lines_(&lines), line_(line) {}
     TSheetLine operator*() const;
-    const_iterator& operator++();
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++*this;
-      return before;
-    }
+    void Advance();
     bool operator==(const const_iterator& other) const { return line_ == other.line_; }
 
    private:

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/program_info.h"
 #include "generator/model/counter.h"
 #include "generator/model/field_catalogue.h"
 #include "generator/model/trait_table.h"
@@ -19,7 +20,7 @@ using enum TTraitId;
 using enum TTextField;
 
 constexpr std::string_view kRule = "---------------------------------------";
-constexpr std::string_view kTitle = "Ostrogar: Tarvenia - Kadrelin";
+constexpr std::string_view kTitle = kApplicationTitle;  // the heading of the description
 constexpr std::string_view kAlert = " (!)";
 
 // An attribute of the card, written by its label, with the group of skills listed under it.

@@ -17,13 +17,13 @@ using otv::TLineKind;
 template <class TInteger>
 TInteger Number(std::string_view line) {
   constexpr otv::TIntegerRange range = otv::kRangeOf<TInteger>;
-  if (const auto wide = otv::ParseInteger(line, otv::kRangeOf<std::int64_t>);
+  if (const auto wide = otv::ParseInteger(otv::TrimBlanks(line), otv::kRangeOf<std::int64_t>);
       wide && (*wide < range.low || *wide > range.high)) {
     throw otv::TUserError("wartość " + std::to_string(*wide) +
                           " jest poza dozwolonym zakresem od " + std::to_string(range.low) +
                           " do " + std::to_string(range.high));
   }
-  return static_cast<TInteger>(otv::IntegerOf(line, range, otv::TTextCode::Cp1250));
+  return static_cast<TInteger>(otv::IntegerOfFileLine(line, range));
 }
 
 // The file ends where a value still has lines to come.

@@ -23,7 +23,7 @@ bool ParseFileFlag(std::string_view line) {
   const std::string_view word = otv::TrimBlanks(line);
   if (EqualsWord(word, "true")) return true;
   if (EqualsWord(word, "false")) return false;
-  const auto value = otv::ParseInteger(line, otv::kRangeOf<std::int64_t>);
+  const auto value = otv::ParseInteger(word, otv::kRangeOf<std::int64_t>);
   if (!value) {
     throw otv::TUserError(otv::QuotedText(line, otv::TTextCode::Cp1250) +
                           " nie jest poprawną wartością logiczną");

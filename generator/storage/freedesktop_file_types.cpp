@@ -177,7 +177,7 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
   text << "[Desktop Entry]\n"
        << "Type=Application\n"
        << "Version=1.4\n"
-       << "Name=Ostrogar: Tarvenia - Kadrelin\n"
+       << "Name=" << kApplicationTitle << "\n"
        << "Icon=" << otv::kGeneratorIconName << "\n"
        << "TryExec=" << *tryExec << "\n"
        << exec << "MimeType=" << otv::kOtvMimeType << ";\n"

@@ -5,9 +5,9 @@
 namespace ostrogar {
 namespace {
 
-constexpr std::string_view kExtensionKey = ".otv";
-constexpr std::string_view kProgramId = "OTVKL";
-constexpr std::string_view kDefaultVerb = "This_Is_Our_Default_Action";
+constexpr std::string_view kExtensionKey = otv::kWindowsExtension;
+constexpr std::string_view kProgramId = otv::kWindowsProgramId;
+constexpr std::string_view kDefaultVerb = otv::kWindowsDefaultVerb;
 
 }  // namespace
 

@@ -1,11 +1,5 @@
 // The Win32 form of the registry the file-type registration writes.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "common/windows_api.h"
 // After windows.h, which it needs.
 #include <shlobj.h>
 

@@ -9,7 +9,7 @@ namespace {
 
 otv::TAboutBoxContent ContentFor(TGenerator& generator) {
   otv::TAboutBoxContent content;
-  content.product = {{"", QStringLiteral("Ostrogar: Tarvenia")}, {"", QStringLiteral("Kadrelin")}};
+  content.product = {{"", FromUtf8(otv::kProductName)}, {"", QStringLiteral("Kadrelin")}};
   content.version = FromUtf8(kAboutVersion);
   content.author = FromUtf8(kAuthorName);
   content.mail = {"Label6", FromUtf8(kAuthorMail), QString(),

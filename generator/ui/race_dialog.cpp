@@ -39,17 +39,10 @@ QComboBox* MakeRaceBox() {
   return races;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
-  auto* button = new QPushButton(Icon(icon), caption);
-  button->setObjectName(QLatin1String(name));
-  button->setMinimumWidth(88);
-  return button;
-}
-
 }  // namespace
 
 TFrasa::TFrasa(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TStateDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       races_(MakeRaceBox()),
       allowAbove4_(new QCheckBox(QStringLiteral("&Zezwalaj na wartości powyżej 4"))) {
   setObjectName(QStringLiteral("Frasa"));
@@ -63,8 +56,8 @@ TFrasa::TFrasa(QWidget* parent)
   title->setBuddy(races_);
   // The edit inside the box is what the keyboard is in while a race is typed.
   races_->lineEdit()->setAccessibleName(QString(title->text()).remove(u'&'));
-  auto* ok = MakeButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
-  auto* cancel = MakeButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+  auto* ok = MakeDialogButton("BitBtn1", QStringLiteral("&OK"), QStringLiteral("ok"));
+  auto* cancel = MakeDialogButton("BitBtn2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,16 +81,12 @@ TFrasa::TFrasa(QWidget* parent)
   Load(TRaceDialogState{});
 }
 
-TModalResult TFrasa::Run(TRaceDialogState& state) {
-  Load(state);
+void TFrasa::BeforeShowing() {
   // Over the middle of the main window, also at start while the window is still being placed.
   if (const QWidget* owner = parentWidget()) {
     move(owner->geometry().center() - rect().center());
   }
   races_->setFocus();
-  const int result = exec();
-  Store(state);
-  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
 }
 
 void TFrasa::Load(const TRaceDialogState& state) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-#include "generator/platform/dialogs.h"
+#include "generator/ui/state_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -10,19 +8,18 @@ class QComboBox;
 // The race choice "Wybór Rasy". It only collects the choice; the reset applies it.
 namespace ostrogar {
 
-class TFrasa final : public QDialog {
+class TFrasa final : public TStateDialog<TRaceDialogState> {
   Q_OBJECT
 
  public:
   explicit TFrasa(QWidget* parent = nullptr);
 
-  // Shows the state modally and writes back what the user left in the controls.
-  TModalResult Run(TRaceDialogState& state);
-
-  void Load(const TRaceDialogState& state);
-  void Store(TRaceDialogState& state) const;
+  void Load(const TRaceDialogState& state) override;
+  void Store(TRaceDialogState& state) const override;
 
  private:
+  void BeforeShowing() override;
+
   QComboBox* races_;
   QCheckBox* allowAbove4_;
 };

@@ -19,17 +19,10 @@ QCheckBox* MakeOption(const char* name, const QString& caption) {
   return option;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
-  auto* button = new QPushButton(Icon(icon), caption);
-  button->setObjectName(QLatin1String(name));
-  button->setMinimumWidth(88);
-  return button;
-}
-
 }  // namespace
 
 Tustaw::Tustaw(QWidget* parent)
-    : QDialog(parent),
+    : TStateDialog(parent),
       remember_(MakeOption("zap", QStringLiteral("Za&pamiętuj stan programu"))),
       offerRace_(
           MakeOption("pok", QStringLiteral("P&okazuj okienko 'Wybór rasy' po starcie programu"))),
@@ -40,8 +33,8 @@ Tustaw::Tustaw(QWidget* parent)
 
   auto* heading = MakeLabel(QStringLiteral("Opcje programu:"), true);
   heading->setObjectName(QStringLiteral("Label1"));
-  auto* save = MakeButton("Button1", QStringLiteral("&Zapisz"), QStringLiteral("save"));
-  auto* cancel = MakeButton("Button2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+  auto* save = MakeDialogButton("Button1", QStringLiteral("&Zapisz"), QStringLiteral("save"));
+  auto* cancel = MakeDialogButton("Button2", QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
   save->setDefault(true);
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -64,13 +57,6 @@ Tustaw::Tustaw(QWidget* parent)
   layout->addLayout(buttons);
   // The designed size, or what the layout needs where a larger font asks for more.
   setFixedSize(QSize(392, 182).expandedTo(sizeHint()));
-}
-
-TModalResult Tustaw::Run(TSettingsDialogState& state) {
-  Load(state);
-  const int result = exec();
-  Store(state);
-  return result == QDialog::Accepted ? TModalResult::Ok : TModalResult::Cancel;
 }
 
 void Tustaw::Load(const TSettingsDialogState& state) {

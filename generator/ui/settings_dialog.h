@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-#include "generator/platform/dialogs.h"
+#include "generator/ui/state_dialog.h"
 
 class QCheckBox;
 
@@ -10,16 +8,14 @@ class QCheckBox;
 // Without an updater the automatic update is off and cannot be ticked.
 namespace ostrogar {
 
-class Tustaw final : public QDialog {
+class Tustaw final : public TStateDialog<TSettingsDialogState> {
   Q_OBJECT
 
  public:
   explicit Tustaw(QWidget* parent = nullptr);
 
-  TModalResult Run(TSettingsDialogState& state);
-
-  void Load(const TSettingsDialogState& state);
-  void Store(TSettingsDialogState& state) const;
+  void Load(const TSettingsDialogState& state) override;
+  void Store(TSettingsDialogState& state) const override;
 
  private:
   QCheckBox* remember_;

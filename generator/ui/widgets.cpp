@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -44,6 +45,13 @@ void SetHelpContext(QObject* object, int contextNumber) {
 
 QIcon Icon(const QString& name) {
   return QIcon(new TPictureEngine(IconRenderings(name)));
+}
+
+QPushButton* MakeDialogButton(const char* name, const QString& caption, const QString& icon) {
+  auto* button = new QPushButton(Icon(icon), caption);
+  button->setObjectName(QLatin1String(name));
+  button->setMinimumWidth(88);
+  return button;
 }
 
 QIcon WindowIcon() {

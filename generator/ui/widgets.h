@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -39,6 +40,9 @@ QIcon Icon(const QString& name);
 QIcon WindowIcon();
 
 QFrame* MakeRule();
+
+// A button of a dialog, with its object name, icon and the dialogs' common width.
+QPushButton* MakeDialogButton(const char* name, const QString& caption, const QString& icon);
 
 // A caption over a control that fills the rest of the column; the caption's access letter moves
 // the focus to the control.

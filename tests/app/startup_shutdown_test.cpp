@@ -7,7 +7,7 @@
 #include "generator/app/generator.h"
 #include "generator/storage/character_file_writer.h"
 #include "common/user_error.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/test_program.h"
 

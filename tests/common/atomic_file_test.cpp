@@ -11,15 +11,13 @@
 #include "common/path_text.h"
 #include "common/user_error.h"
 #include "tests/common/links.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TTemporaryFolder;
-using testing::WriteBytes;
+using namespace testing;
 
 // The real system calls, with the faults a test asks for.
 class TFaultyFileSystem : public TFileSystem {

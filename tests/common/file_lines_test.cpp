@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {

@@ -20,7 +20,10 @@ TEST(ParseInteger, ReadsWholeDecimalNumbersWithinTheRange) {
   } cases[] = {
       {"0", kInt16, 0},
       {"-7", kInt16, -7},
-      {" \t12 \t", kInt16, 12},
+      {" 12", kInt16, std::nullopt},
+      {"12 ", kInt16, std::nullopt},
+      {"\t12", kInt16, std::nullopt},
+      {"12abc", kInt16, std::nullopt},
       {"+5", kInt16, 5},
       {"007", kInt16, 7},
       {"32767", kInt16, 32767},
@@ -47,6 +50,23 @@ TEST(ParseInteger, ReadsWholeDecimalNumbersWithinTheRange) {
     EXPECT_EQ(ParseInteger(c.text, c.range), c.value) << "'" << c.text << "'";
 }
 
+TEST(ParseUnsignedInteger, ReadsTheWholeUnsignedRangeAndNothingElse) {
+  const struct {
+    std::string text;
+    std::optional<std::uint64_t> value;
+  } cases[] = {
+      {"0", 0},
+      {"18446744073709551615", UINT64_MAX},
+      {"18446744073709551616", std::nullopt},
+      {"-1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1x", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseUnsignedInteger(c.text), c.value) << "'" << c.text << "'";
+}
+
 std::string MessageOf(std::string_view text, TTextCode code) {
   try {
     IntegerOf(text, kInt64, code);
@@ -67,7 +87,21 @@ TEST(IntegerOf, TheMessageQuotesTheTextInItsOwnCode) {
   for (int i = 0; i < 80; ++i)
     shown += "ł";
   EXPECT_EQ(MessageOf(longLine, TTextCode::Cp1250), "'" + shown + "…" + suffix);
-  EXPECT_EQ(MessageOf(" 12 ", TTextCode::Cp1250), "accepted");
+  EXPECT_EQ(MessageOf(" 12", TTextCode::Cp1250), "' 12" + suffix);
+  EXPECT_EQ(MessageOf("12abc", TTextCode::Utf8), "'12abc" + suffix);
+  EXPECT_EQ(MessageOf("", TTextCode::Utf8), "'" + suffix);
+}
+
+// A hand-edited file's line may hold blanks around its number; the message shows the line whole.
+TEST(IntegerOfFileLine, LeavesOutTheLinesBlanksAndQuotesTheWholeLine) {
+  EXPECT_EQ(IntegerOfFileLine(" \t12 ", kInt16), 12);
+  EXPECT_EQ(IntegerOfFileLine("+5", kInt16), 5);
+  try {
+    IntegerOfFileLine(" 1\xB3 ", kInt16);
+    ADD_FAILURE() << "accepted";
+  } catch (const TUserError& error) {
+    EXPECT_STREQ(error.what(), "' 1ł ' nie jest poprawną wartością całkowitą");
+  }
 }
 
 }  // namespace

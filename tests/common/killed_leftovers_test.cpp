@@ -6,15 +6,13 @@
 
 #include "common/atomic_file.h"
 #include "tests/common/killed_child.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TTemporaryFolder;
-using testing::WriteBytes;
+using namespace testing;
 
 // A writer killed half-way in a child process, and what the next program does in the folder.
 struct TNextStep {

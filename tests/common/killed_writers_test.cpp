@@ -12,7 +12,7 @@
 #include "common/atomic_file.h"
 #include "common/leftover_files.h"
 #include "tests/common/killed_child.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 // Writers killed at random moments, as a user's program may be: the file is always whole, old
 // or new, and what the killed writer left is gone after the next write. OSTROGAR_KILL_ROUNDS

@@ -6,15 +6,13 @@
 
 #include "common/file_system.h"
 #include "tests/common/links.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TTemporaryFolder;
-using testing::WriteBytes;
+using namespace testing;
 
 // Only files of a writer's names, held by nobody, are touched.
 TEST(Leftovers, WhatIsNotProvablyLeftByADeadWriterStays) {

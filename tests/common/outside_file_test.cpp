@@ -14,7 +14,7 @@
 #include "common/user_error.h"
 #include "common/path_text.h"
 #include "tests/common/links.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {

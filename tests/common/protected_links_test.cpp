@@ -11,7 +11,7 @@
 #include "common/atomic_file.h"
 #include "common/user_error.h"
 #include "tests/common/links.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 // In a folder everyone may write to and only owners may clean (/tmp), a stranger may plant a
 // link named like the file a player is about to write, leading to the player's own files. The
@@ -21,9 +21,7 @@ namespace otv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TTemporaryFolder;
-using testing::WriteBytes;
+using namespace testing;
 
 constexpr uid_t kStranger = 54321;
 

@@ -14,7 +14,7 @@
 #include "common/file_stamp.h"
 #include "common/file_system.h"
 #include "tests/common/links.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 // What other programs and people do to a file while one of our programs has it open, played
 // against both programs' "Zapisz": each program's test supplies a TSavingProgram, and these

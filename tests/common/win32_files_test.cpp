@@ -1,12 +1,6 @@
 // What only Windows does to files: handles that do not share, the read-only attribute, names
 // in UTF-16 and paths beyond the old 260-character limit.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "common/windows_api.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +12,13 @@
 #include "common/leftover_files.h"
 #include "common/outside_file.h"
 #include "common/user_error.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TTemporaryFolder;
-using testing::WriteBytes;
+using namespace testing;
 
 // Another program's handle of the file, sharing only what `share` says, as long as it lives.
 class TOtherProgram {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/common/shared_file_cases.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace otvedytor {
 namespace {

@@ -18,7 +18,7 @@
 #include "generator/storage/ini_document.h"
 #include "generator/storage/recovery_store.h"
 #include "generator/storage/settings_file.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/fake_services.h"
 
 // Every reader of an outside file against what a user's folder may hold in its place: a pipe, a

@@ -8,7 +8,7 @@
 #include "common/atomic_file.h"
 #include "generator/storage/recovery_store.h"
 #include "tests/common/killed_child.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 // A save killed half-way leaves its temporary file beside the file it was to replace, in a
 // folder the next run may never look into: the folder was noted before the save began, and the

@@ -14,7 +14,6 @@ TEST(Conversion, ReadsWholeDecimalIntegers) {
   } cases[] = {{"0", 0},
                {"26", 26},
                {"-7", -7},
-               {" 12 ", 12},
                {"+5", 5},
                {"2147483647", 2147483647},
                {"-2147483648", -2147483647 - 1}};
@@ -23,7 +22,7 @@ TEST(Conversion, ReadsWholeDecimalIntegers) {
 }
 
 TEST(Conversion, RefusesAnythingElseWithThePolishMessage) {
-  for (const char* text : {"", "abc", "1a", "1.5", "2147483648", "+-3", "- 3", "0x10"}) {
+  for (const char* text : {"", "abc", "1a", "12abc", " 12", "12 ", "1.5", "2147483648", "+-3", "- 3", "0x10"}) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";

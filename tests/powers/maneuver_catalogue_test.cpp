@@ -9,7 +9,7 @@
 #include <streambuf>
 
 #include "generator/model/conversion.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ostrogar {
 namespace {

@@ -7,10 +7,7 @@
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
-using D = TStepDirection;
-using testing::TRuledSheet;
+using namespace testing::rule_tests;
 
 TEST(AttributeRules, CostFromLevelOne) {
   const int expected[] = {0, 0, 2, 5, 9, 14, 20, 27, 35, 44};

@@ -7,10 +7,7 @@
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
-using D = TStepDirection;
-using testing::TRuledSheet;
+using namespace testing::rule_tests;
 
 // A sheet the player has worked on: steps, texts, notes, powers and a taken maneuver.
 void FillIn(TCharacterSheet& sheet) {

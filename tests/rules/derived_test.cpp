@@ -10,10 +10,7 @@
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
-using D = TStepDirection;
-using testing::TRuledSheet;
+using namespace testing::rule_tests;
 
 std::string Shown(const TCharacterSheet& sheet, F field) {
   return sheet.Text(field);

@@ -11,10 +11,7 @@
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
-using D = TStepDirection;
-using testing::TRuledSheet;
+using namespace testing::rule_tests;
 using testing::TScriptedRandom;
 
 constexpr TTraitId kDrawOrder[] = {T::Kondycja, T::Zmysly, T::Zrecznosc, T::Zwinnosc,  T::Intelekt,

@@ -9,10 +9,7 @@
 namespace ostrogar {
 namespace {
 
-using T = TTraitId;
-using F = TTextField;
-using D = TStepDirection;
-using testing::TRuledSheet;
+using namespace testing::rule_tests;
 
 // A human with the bonus: innate skills Unik, Wigor and Walkabronia at 1, Jwsp at 2.
 class HumanSheet : public TRuledSheet {

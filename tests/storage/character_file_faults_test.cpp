@@ -15,7 +15,7 @@
 #include "generator/storage/character_file_reader.h"
 #include "generator/storage/character_file_writer.h"
 #include "tests/storage/storage_fixture.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/full_disk.h"
 
 namespace ostrogar {

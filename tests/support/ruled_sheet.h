@@ -26,4 +26,12 @@ class TRuledSheet : public TCharacterSheet {
   bool Red(TTextField field) const { return TextState(field).red; }
 };
 
+// The short names the rules' tests write their tables of cases with, and the sheet they use.
+namespace rule_tests {
+using T = TTraitId;
+using F = TTextField;
+using D = TStepDirection;
+using testing::TRuledSheet;
+}  // namespace rule_tests
+
 }  // namespace ostrogar::testing

@@ -10,7 +10,7 @@
 #include "common/atomic_file.h"
 #include "common/outside_file.h"
 #include "common/path_text.h"
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ostrogar::testing {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/common/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 // The copy of unsaved changes is built and written by a thread of its own: the window hands it a
 // snapshot and goes on. Whatever the moment the program ends, the folder holds a whole copy of

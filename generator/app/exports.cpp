@@ -72,12 +72,13 @@ std::optional<std::filesystem::path> TExports::Run(TExport id, const TSheetOutpu
   }
 }
 
-// Before any export of this run, the folders remembered from the last run, the sheet's first.
+// Before any export of this run, the folders remembered from the last run, the last row's first
+// (the sheet's exports come after the character file).
 std::filesystem::path TExports::LastFolder() const {
   if (!lastFolder_.empty()) return lastFolder_;
-  for (const TSettingKey key :
-       {TSettingKey::zappdf, TSettingKey::zaprtf, TSettingKey::zaptxt, TSettingKey::zapotv}) {
-    if (!folders_.Of(key).empty()) return otv::PathFromUtf8(folders_.Of(key));
+  for (std::size_t i = kExportCount; i-- > 0;) {
+    const std::string& folder = folders_.Of(ExportRow(static_cast<TExport>(i)).folder);
+    if (!folder.empty()) return otv::PathFromUtf8(folder);
   }
   return {};
 }

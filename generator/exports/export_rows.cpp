@@ -39,7 +39,7 @@ constexpr std::array kExports = {
     TExportRow{TExport::Pdf, "Dokument PDF (*.pdf)", "*.pdf", "pdf", TSettingKey::zappdf, TExportMode::Replace, &PdfBytes},
 };
 // clang-format on
-static_assert(FollowsEnumOrder(kExports, IndexOf(TExport::Pdf) + 1));
+static_assert(FollowsEnumOrder(kExports, kExportCount));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 namespace ostrogar {
 
 enum class TExport : std::uint8_t { Character, SheetText, SheetRtf, Pdf };
+inline constexpr std::size_t kExportCount = static_cast<std::size_t>(TExport::Pdf) + 1;
 
 enum class TExportMode : std::uint8_t {
   Replace,  // the dialog asks before a file is replaced, and the file is written anew

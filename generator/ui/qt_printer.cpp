@@ -37,18 +37,19 @@ void ProposeFile(QPrinter& printer, const TPrintDocument& document) {
   printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
-// A text the sheet's fonts cannot draw is refused before a dialog asks for a printer.
-void CheckPrintable(const TPrintDocument& document) {
+// A text the sheet's fonts cannot draw is refused before a dialog asks for a printer; the
+// dialog then shows the document's names and proposed file.
+void PrepareForDialog(QPrinter& printer, const TPrintDocument& document) {
   CheckDrawable(LayOutForPaper(document));
+  PreparePrinter(printer, document);
+  ProposeFile(printer, document);
 }
 
 }  // namespace
 
 bool TQtPrinter::Print(const TPrintDocument& document) {
-  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
-  PreparePrinter(printer, document);
-  ProposeFile(printer, document);
+  PrepareForDialog(printer, document);
   QPrintDialog dialog(&printer, otv::DialogParent());
   dialog.setObjectName(QStringLiteral("DDrukuj"));
   otv::WatchPrintSystemTexts(&dialog);
@@ -60,10 +61,8 @@ bool TQtPrinter::Print(const TPrintDocument& document) {
 // The preview paints the pages for the printer as set in it; its print button paints them
 // once more on the printer itself, so the printout is what was previewed.
 TPreviewEnd TQtPrinter::Preview(const TPrintDocument& document) {
-  CheckPrintable(document);
   QPrinter printer(QPrinter::HighResolution);
-  PreparePrinter(printer, document);
-  ProposeFile(printer, document);
+  PrepareForDialog(printer, document);
   QPrintPreviewDialog preview(&printer, otv::DialogParent());
   preview.setObjectName(QStringLiteral("PodgladWydruku"));
   preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
